@@ -1,0 +1,86 @@
+# A folder with a CMakeLists.txt is a target. It owns the sources below it, but for those of other targets.
+
+include(GoogleTest)
+
+option(GRUMKIN_UNITY "Compile each folder as one unit, which is several times faster" ON)
+
+# Adds every target in and below the given folders.
+function(grumkin_add_folders)
+    foreach(top IN LISTS ARGN)
+        file(GLOB_RECURSE lists CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${top}/CMakeLists.txt")
+        foreach(list IN LISTS lists)
+            cmake_path(GET list PARENT_PATH folder)
+            add_subdirectory("${folder}")
+        endforeach()
+    endforeach()
+endfunction()
+
+# Gives the target the sources that the current folder owns.
+function(_grumkin_own_sources target)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+    foreach(source IN LISTS sources)
+        cmake_path(GET source PARENT_PATH folder)
+        set(owner "${folder}")
+        while(NOT EXISTS "${owner}/CMakeLists.txt")
+            cmake_path(GET owner PARENT_PATH owner)
+        endwhile()
+        if(owner STREQUAL CMAKE_CURRENT_SOURCE_DIR)
+            file(RELATIVE_PATH group "${PROJECT_SOURCE_DIR}" "${folder}")
+            string(MAKE_C_IDENTIFIER "${group}" group)
+            set_source_files_properties("${source}" PROPERTIES UNITY_GROUP "${group}")
+            target_sources(${target} PRIVATE "${source}")
+        endif()
+    endforeach()
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ${GRUMKIN_UNITY} UNITY_BUILD_MODE GROUP)
+endfunction()
+
+# Headers are included by their path from the root, yet the root is on nobody's include path. Each target gets a root
+# of its own that holds only a link to its folder, so including from a layer that is not linked does not compile.
+function(_grumkin_own_headers target scope)
+    file(RELATIVE_PATH folder "${PROJECT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
+    set(root "${PROJECT_BINARY_DIR}/include/${target}")
+    cmake_path(GET folder PARENT_PATH parent)
+    file(MAKE_DIRECTORY "${root}/${parent}")
+    file(CREATE_LINK "${CMAKE_CURRENT_SOURCE_DIR}" "${root}/${folder}" SYMBOLIC)
+    target_include_directories(${target} ${scope} "${root}")
+endfunction()
+
+# grumkin_library(<name> [LINKS <target>...] [PRIVATE_LINKS <target>...] [PACKAGES <pkg-config module>...])
+function(grumkin_library name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LINKS;PRIVATE_LINKS;PACKAGES")
+    add_library(${name} STATIC)
+    _grumkin_own_sources(${name})
+    _grumkin_own_headers(${name} PUBLIC)
+    target_link_libraries(${name} PUBLIC ${arg_LINKS} PRIVATE ${arg_PRIVATE_LINKS})
+    if(arg_PACKAGES)
+        pkg_check_modules(${name}_packages REQUIRED QUIET IMPORTED_TARGET GLOBAL ${arg_PACKAGES})
+        target_link_libraries(${name} PRIVATE PkgConfig::${name}_packages)
+    endif()
+endfunction()
+
+# grumkin_program(<name> LINKS <target>...)
+function(grumkin_program name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LINKS")
+    add_executable(${name})
+    _grumkin_own_sources(${name})
+    _grumkin_own_headers(${name} PRIVATE)
+    target_link_libraries(${name} PRIVATE ${arg_LINKS})
+endfunction()
+
+# grumkin_tests(<name> LABEL <ctest label> LINKS <target>...)
+function(grumkin_tests name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "LABEL" "LINKS")
+    grumkin_program(${name} LINKS ${arg_LINKS} GTest::gmock GTest::gtest_main)
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/test-bin")
+    # Optimising the tests' own code takes far longer than it saves.
+    target_compile_options(${name} PRIVATE -O0)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+                         PROPERTIES LABELS ${arg_LABEL})
+endfunction()
+
+# grumkin_benchmark(<name> LINKS <target>...)
+function(grumkin_benchmark name)
+    if(NOT GRUMKIN_SANITIZE)
+        grumkin_program(${name} ${ARGN} benchmark::benchmark_main)
+    endif()
+endfunction()
