@@ -18,6 +18,12 @@ if(GRUMKIN_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+option(GRUMKIN_FUZZ "Build the fuzzers, and the libraries with the coverage that guides them" OFF)
+if(GRUMKIN_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+    add_link_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # Paths are hashed relative to the checkout, so that two checkouts share their results.
