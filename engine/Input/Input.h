@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/Base/Signal.h"
+#include "engine/Input/InputEvent.h"
+
+#include <optional>
+#include <vector>
+
+namespace Engine {
+
+/// What the player does with pointers and keys. The window pushes events as they come; without one, a test does.
+class Input {
+public:
+    static Input& Current();
+
+    /// Queues an event for the next frame.
+    void Push(InputEvent event);
+
+    /// Starts a frame's input: forgets what went down in the last one, then hands out the queued events in order.
+    void Dispatch();
+
+    /// Every event, as it is dispatched.
+    const Signal<InputEvent>& Received() const { return received; }
+
+    /// Whether the key went down in this frame. Repeats do not count.
+    bool WentDown(Key key) const;
+
+    /// Whether the primary pointer, the mouse or the first finger, went down in this frame.
+    bool PointerWentDown() const { return pointerWentDown; }
+    bool IsPointerHeld() const { return heldPointerId.has_value(); }
+    Vector2 PointerPosition() const { return pointerPosition; }
+
+    /// True while a text field takes the keyboard, so that the window can offer one on the screen.
+    bool wantsText = false;
+
+private:
+    void Track(const PointerInput& pointer);
+    void Track(const KeyInput& key);
+
+    std::vector<InputEvent> queue;
+    Signal<InputEvent> received;
+    std::vector<Key> keysThatWentDown;
+    std::optional<int> heldPointerId;
+    Vector2 pointerPosition{0};
+    bool pointerWentDown = false;
+};
+
+} // namespace Engine
