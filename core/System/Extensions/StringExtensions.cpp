@@ -1,0 +1,81 @@
+#include "core/System/Extensions/StringExtensions.h"
+
+#include "engine/Unicode/Regex.h"
+#include "engine/Unicode/Unicode.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <charconv>
+
+namespace Ondrel::Core::StringExtensions {
+namespace {
+
+using namespace std::chrono_literals;
+
+std::optional<std::string> WithAsciiDomain(std::string_view email) {
+    static const Engine::Regex DomainPattern("(@)(.+)$", {.timeLimit = 200ms});
+    const auto match = DomainPattern.Find(email);
+    if (!match)
+        return std::string(email);
+    const auto domain = Engine::Unicode::DomainToAscii(match->groups[2]);
+    if (!domain)
+        return std::nullopt;
+    return std::string(email).replace(match->position, match->length, match->groups[1] + *domain);
+}
+
+char ToAsciiLower(char letter) {
+    return letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;
+}
+
+} // namespace
+
+bool IsValidEmail(std::string_view email) {
+    static const Engine::Regex AddressPattern(R"(^[^@\s]+@[^@\s]+\.[^@\s]+$)",
+                                              {.ignoreCase = true, .timeLimit = 250ms});
+    try {
+        const auto address = WithAsciiDomain(email);
+        return address && AddressPattern.IsMatch(*address);
+    } catch (const Engine::RegexTimeoutError&) {
+        return false;
+    }
+}
+
+std::string FirstCharToUpper(std::string_view input) {
+    if (input.empty())
+        throw Engine::ArgumentError("input cannot be empty", "input");
+    const std::string_view first = Engine::Unicode::FirstCharacter(input);
+    return Engine::Unicode::ToUpper(first).append(input.substr(first.size()));
+}
+
+std::vector<std::string> Split(std::string_view target, std::string_view separator) {
+    std::vector<std::string> pieces;
+    for (auto end = target.find(separator); !separator.empty() && end != target.npos; end = target.find(separator)) {
+        pieces.emplace_back(target.substr(0, end));
+        target.remove_prefix(end + separator.size());
+    }
+    pieces.emplace_back(target);
+    return pieces;
+}
+
+std::string_view Detail::Trim(std::string_view text) {
+    constexpr std::string_view Blanks = " \t\r\n";
+    text.remove_prefix(std::min(text.find_first_not_of(Blanks), text.size()));
+    return text.substr(0, text.find_last_not_of(Blanks) + 1);
+}
+
+std::optional<int> Detail::ParseNumber(std::string_view text) {
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
+    return error == std::errc{} && end == text.end() ? std::optional(number) : std::nullopt;
+}
+
+bool Detail::EqualsIgnoringCase(std::string_view left, std::string_view right) {
+    return std::ranges::equal(left, right, {}, ToAsciiLower, ToAsciiLower);
+}
+
+void Detail::FailToFindMember(std::string_view value) {
+    throw Engine::ArgumentError(fmt::format("Requested value '{}' was not found.", value), "value");
+}
+
+} // namespace Ondrel::Core::StringExtensions
