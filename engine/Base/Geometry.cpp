@@ -10,6 +10,11 @@ Affine Affine::From(Vector2 position, float degrees, Vector2 scale) {
     return {Vector2(cosine, sine) * scale.x, Vector2(-sine, cosine) * scale.y, position};
 }
 
+Affine Affine::Between(const Rect& from, const Rect& to) {
+    const Vector2 scale = to.Size() / from.Size();
+    return {{scale.x, 0}, {0, scale.y}, to.min - from.min * scale};
+}
+
 Rect Affine::Bounds(const Rect& rect) const {
     const Vector2 size = rect.Size();
     return Rect::Around(Point(rect.Center()), glm::abs(xAxis) * size.x + glm::abs(yAxis) * size.y);

@@ -37,6 +37,9 @@ struct Affine {
     /// Scales, then turns anticlockwise, then moves.
     static Affine From(Vector2 position, float degrees, Vector2 scale);
 
+    /// Moves and scales so that `from`, which must not be empty, lands on `to`.
+    static Affine Between(const Rect& from, const Rect& to);
+
     Vector2 Point(Vector2 point) const { return Direction(point) + origin; }
     Vector2 Direction(Vector2 direction) const { return xAxis * direction.x + yAxis * direction.y; }
 

@@ -30,7 +30,7 @@ struct Quad {
 class DrawList {
 public:
     /// The colour behind everything.
-    Color background{0, 0, 0};
+    Color background = Black;
 
     /// The whole sprite, in its place in its own space.
     void Add(const Sprite& sprite, const Affine& toScreen, Color tint = {});
@@ -57,6 +57,7 @@ public:
     bool operator==(const DrawList&) const = default;
 
 private:
+    static constexpr Color Black{0, 0, 0};
     static constexpr float Far = 1e9f;
     static constexpr Rect Everything{Vector2{-Far}, Vector2{Far}};
 
