@@ -23,6 +23,7 @@ void ListenerList::Call(const void* arguments) {
         --callDepth;
         Sweep();
     });
+    // NOLINTNEXTLINE(modernize-loop-convert): a listener may add slots, which would invalidate iterators.
     for (std::size_t index = 0, count = slots.size(); index < count; ++index)
         if (const Slot& slot = *slots[index]; slot.isConnected)
             slot.listener(arguments);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -43,7 +44,20 @@ public:
             subscription.Dispose();
     }
 
+    /// One subscription that stands for all of these.
+    Subscription AsOne() && {
+        // Forgetting the one must forget them all, and not end them as it lets go of them.
+        const std::shared_ptr<CompositeDisposable> all(new CompositeDisposable(std::move(*this)), ForgetAndDelete);
+        return Subscription([all] { all->Dispose(); });
+    }
+
 private:
+    static void ForgetAndDelete(CompositeDisposable* all) {
+        for (Subscription& subscription : all->subscriptions)
+            subscription.Forget();
+        delete all;
+    }
+
     std::vector<Subscription> subscriptions;
 };
 
