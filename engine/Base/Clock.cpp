@@ -11,13 +11,6 @@ struct Replacement {
     std::function<DateTime()> utcNow;
 };
 
-std::chrono::seconds ZoneOffset() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return std::chrono::seconds(local.tm_gmtoff);
-}
-
 } // namespace
 
 DateTime UtcNow() {
@@ -26,7 +19,17 @@ DateTime UtcNow() {
 }
 
 DateTime LocalNow() {
-    return ProcessWide<Replacement>().utcNow ? UtcNow() : UtcNow() + ZoneOffset();
+    const DateTime now = UtcNow();
+    return now + ZoneOffset(now);
+}
+
+std::chrono::seconds ZoneOffset(DateTime utc) {
+    if (ProcessWide<Replacement>().utcNow)
+        return 0s;
+    const std::time_t moment = std::chrono::floor<std::chrono::seconds>(utc).time_since_epoch().count();
+    std::tm local{};
+    localtime_r(&moment, &local);
+    return std::chrono::seconds(local.tm_gmtoff);
 }
 
 Subscription Replace(std::function<DateTime()> utcNow) {

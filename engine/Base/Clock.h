@@ -28,6 +28,9 @@ DateTime UtcNow();
 /// The time that the device's own clock shows.
 DateTime LocalNow();
 
+/// How far the device's clock is ahead of universal time at that moment.
+std::chrono::seconds ZoneOffset(DateTime utc);
+
 /// Takes the time from `utcNow`, in a zone without offset, until the subscription ends.
 Subscription Replace(std::function<DateTime()> utcNow);
 

@@ -37,6 +37,9 @@ public:
     bool IsText() const;
     bool IsArray() const;
 
+    /// The value itself, unchecked.
+    const nlohmann::ordered_json& Value() const { return *value; }
+
     /// Raises the error for a problem that only the caller can see.
     [[noreturn]] void Fail(std::string_view problem) const;
 
