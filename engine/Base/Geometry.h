@@ -23,6 +23,7 @@ struct Rect {
     bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
     bool Contains(Vector2 point) const { return glm::clamp(point, min, max) == point; }
     Rect Intersection(const Rect& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
+    Rect Union(const Rect& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
     bool Overlaps(const Rect& other) const { return !Intersection(other).IsEmpty(); }
 
     bool operator==(const Rect&) const = default;

@@ -86,6 +86,10 @@ bool JsonNode::Flag() const {
     return value->get<bool>();
 }
 
+bool JsonNode::IsNull() const {
+    return value->is_null();
+}
+
 bool JsonNode::IsText() const {
     return value->is_string();
 }

@@ -34,6 +34,7 @@ public:
     int Integer() const;
     bool Flag() const;
 
+    bool IsNull() const;
     bool IsText() const;
     bool IsArray() const;
 
