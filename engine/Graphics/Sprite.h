@@ -25,7 +25,7 @@ public:
 
     Sprite() = default;
 
-    /// A whole file under assets/art, as in "ui/cover", or one top-level group of a sheet, as in "ui/icons#play".
+    /// A whole file under assets/art, as in "ui/cover", or any element of a sheet by its id, as in "ui/icons#play".
     /// One that is not there raises an `AssetError`. The same name always gives an equal sprite.
     static Sprite Load(std::string_view name);
 

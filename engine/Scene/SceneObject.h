@@ -37,6 +37,10 @@ public:
 
     /// Null at the top of a scene.
     SceneObject* Parent() const { return parent && !parent->isSceneRoot ? parent : nullptr; }
+
+    /// The root of its scene or, outside any scene, the top of its tree.
+    const SceneObject& Root() const { return parent ? parent->Root() : *this; }
+
     void SetParent(SceneObject& newParent, Retain retain = Retain::LocalPose);
 
     /// The direct children, in order. Walk a copy if the walk may add or move any.

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/Async/Task.h"
+#include "engine/Graphics/DrawList.h"
+
+namespace Engine {
+
+class RasterCache;
+
+/// Whether there is a window to rasterise for. Without one, nobody needs to draw a list for `Rasterise`.
+bool IsRasterising();
+
+/// Rasterises the list's SVG pictures in the background, on screen or not, so that showing them will not stall a frame.
+/// With nothing to do it completes at once.
+Task<> Rasterise(DrawList list);
+
+/// Has `Rasterise` fill this cache until the subscription ends.
+Subscription RasteriseInto(RasterCache& cache);
+
+} // namespace Engine
