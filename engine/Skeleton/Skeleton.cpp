@@ -68,6 +68,15 @@ void Skeleton::Draw(DrawList& list, const Affine& toScreen, Color tint) const {
     });
 }
 
+void Skeleton::DrawRepertoire(DrawList& list, const Affine& toScreen) const {
+    const Affine sheetToScreen = toScreen * Affine::From({}, 0, scale / SpriteUnitsPerWorldUnit);
+    for (const SkeletonData::Part& part : data->parts)
+        list.Add(part.attachment.sprite, sheetToScreen);
+    for (const auto& other : data->skins)
+        for (const auto& [part, attachment] : other->parts)
+            list.Add(attachment.sprite, sheetToScreen);
+}
+
 void Skeleton::Place(BoneIndex bone) {
     const auto& [translation, degrees, boneScale] = pose.bones[bone];
     world[bone] = ParentWorld(bone) * Affine::From(data->bones[bone].position + translation, degrees, boneScale);

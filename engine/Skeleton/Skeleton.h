@@ -47,6 +47,9 @@ public:
 
     void Draw(DrawList& list, const Affine& toScreen, Color tint = {}) const;
 
+    /// Draws every picture of every skin at its size at rest, so that they can be rasterised ahead of time.
+    void DrawRepertoire(DrawList& list, const Affine& toScreen) const;
+
 private:
     void Place(BoneIndex bone);
     void Reach(const Limb& limb);

@@ -1,7 +1,5 @@
 #include "engine/Base/Errors.h"
-#include "engine/Base/Files.h"
 #include "engine/Base/JsonNode.h"
-#include "engine/Graphics/DrawList.h"
 #include "tests/support/Base/Raises.h"
 #include "tests/support/Skeleton/IsAt.h"
 #include "tests/support/Skeleton/Puppet.h"
