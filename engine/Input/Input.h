@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Async/FrameLoop.h"
 #include "engine/Base/Signal.h"
 #include "engine/Input/InputEvent.h"
 
@@ -16,10 +17,7 @@ public:
     /// Queues an event for the next frame.
     void Push(InputEvent event);
 
-    /// Starts a frame's input: forgets what went down in the last one, then hands out the queued events in order.
-    void Dispatch();
-
-    /// Every event, as it is dispatched.
+    /// Every event, in the `Input` phase of the frame.
     const Signal<InputEvent>& Received() const { return received; }
 
     /// Whether the key went down in this frame. Repeats do not count.
@@ -34,6 +32,7 @@ public:
     bool wantsText = false;
 
 private:
+    void Dispatch();
     void Track(const PointerInput& pointer);
     void Track(const KeyInput& key);
 
@@ -43,6 +42,7 @@ private:
     std::optional<int> heldPointerId;
     Vector2 pointerPosition{0};
     bool pointerWentDown = false;
+    Subscription ticking = FrameLoop::On(Phase::Input, [this] { Dispatch(); });
 };
 
 } // namespace Engine

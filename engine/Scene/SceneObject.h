@@ -59,6 +59,9 @@ public:
         return *component;
     }
 
+    /// All components but the transform, in the order in which they were added.
+    const std::vector<std::shared_ptr<Component>>& Components() const { return components; }
+
     /// The first component that is a `T`, which may be an interface.
     template <class T>
     T* Find() const {
