@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Base/Names.h"
+
 #include <nlohmann/json_fwd.hpp>
 
 #include <filesystem>
@@ -33,6 +35,14 @@ public:
     float Number() const;
     int Integer() const;
     bool Flag() const;
+
+    /// A member of the enumeration, by its name.
+    template <ScopedEnum E>
+    E Enum() const {
+        if (const std::optional<E> member = ParseEnum<E>(Text()))
+            return *member;
+        Fail("\"" + Text() + "\" is no " + ShortTypeName(typeid(E)));
+    }
 
     bool IsNull() const;
     bool IsText() const;

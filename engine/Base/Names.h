@@ -13,6 +13,9 @@ namespace Engine {
 /// The type's name with its namespaces.
 std::string TypeName(const std::type_info& type);
 
+/// The type's name without its namespaces.
+std::string ShortTypeName(const std::type_info& type);
+
 template <class E>
 concept ScopedEnum = std::is_enum_v<E> && !std::is_convertible_v<E, int>;
 
