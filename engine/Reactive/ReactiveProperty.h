@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Reactive/Observable.h"
+#include "engine/Reactive/Subject.h"
 
 #include <memory>
 
@@ -25,8 +25,11 @@ public:
 
     void SetValueAndForceNotify(T value) {
         state->value = value;
-        state->changed.Emit(value);
+        state->changed.OnNext(value);
     }
+
+    /// Completes the subscribers. The value can still be set, but nobody is told.
+    void Dispose() { state->changed.OnCompleted(); }
 
     /// Calls back with the current value at once, and then with every change.
     Subscription Subscribe(std::function<void(const T&)> onNext) const {
@@ -39,14 +42,14 @@ public:
             if (!state)
                 return Observable<T>::Empty().Subscribe(observer.onNext, observer.onCompleted);
             observer.onNext(T(state->value));
-            return state->changed.Subscribe(std::move(observer.onNext));
+            return state->changed.AsObservable().Subscribe(std::move(observer.onNext), std::move(observer.onCompleted));
         });
     }
 
 private:
     struct State {
         T value;
-        Signal<T> changed;
+        Subject<T> changed;
     };
 
     std::shared_ptr<State> state;
