@@ -64,7 +64,7 @@ def step_feet(pose, phase, stride, lift, roll, stance=0.6):
         ahead, swing = footfall(phase - landing, stance)
         height = math.sin(math.pi * swing)
         # Feet kept as far apart as they stand would make every other step look short.
-        inwards = -0.6 * pose.pivot(f"{side}-foot").real
+        inwards = -0.5 * pose.pivot(f"{side}-foot").real
         pose.move(f"{side}-foot", inwards - ahead * stride, -lift * height)
         pose.turn(f"{side}-foot", -roll * wave(swing) * height)
 

@@ -84,7 +84,7 @@ def fuzzball():
         dangle(pose, ears=22 * flop(phase), tail=18 * flop(phase))
 
     bones = [
-        *trunk_bones((0, -50)), *leg_bones("far", -24, -64, -16), *leg_bones("near", 26, -64, -16),
+        *trunk_bones((0, -50)), *leg_bones("far", -15, -64, -16), *leg_bones("near", 17, -64, -16),
         Bone("centre", "body", (0, -125)),
         Bone("face", "body", (-24, -143)), Bone("brows", "face", (-24, -165)),
         Bone("far-ear", "body", (-64, -155)), Bone("near-ear", "body", (72, -155)), Bone("tail", "body", (64, -78)),
@@ -94,7 +94,7 @@ def fuzzball():
              *slots("brows", "near-arm")]
     return Rig("fuzzball", bones, order, limbs=STRAIGHT_LEGS, travels=True, skins=("plum", "ginger"), animations=[
         idle(stand), blink(3.1, "eyes"),
-        *walk_set("march", march, slow=(1.2, 66), brisk=(0.9, 81)),
+        *walk_set("march", march, slow=(1.4, 77), brisk=(1.0, 90)),
         *walk_set("hop", leap, slow=(1.2, 66), brisk=(1.0, 90), landings=(0,)),
     ])
 
@@ -113,6 +113,7 @@ def toadstool():
     def waddle(pose, phase, stride, vigour):
         step_feet(pose, phase, stride, lift=14, roll=20, stance=0.56)
         bear_weight(pose, phase, bob=3, squash=0.03, sway=5.5 * vigour)
+        pose.move("body", y=-4)
         swing_arms(pose, phase, 24 * vigour)
         balance(pose, tilt=6 * wave(phase - 0.22), drop=wave(2 * phase - 0.2))
 
@@ -125,7 +126,7 @@ def toadstool():
         balance(pose, tilt=4 * wave(phase - 0.1), drop=2.2 * flop(phase))
 
     bones = [
-        *trunk_bones((0, -44)), *leg_bones("far", -21, -58, -18), *leg_bones("near", 25, -58, -18),
+        *trunk_bones((0, -44)), *leg_bones("far", -13, -58, -18), *leg_bones("near", 17, -58, -18),
         Bone("centre", "body", (0, -150)),
         Bone("face", "body", (-14, -129)), Bone("brows", "face", (-14, -160)), Bone("cap", "body", (0, -186)),
         Bone("far-arm", "body", (-48, -112)), Bone("near-arm", "body", (44, -108)),
@@ -133,7 +134,7 @@ def toadstool():
     order = [*slots("shadow", "far-arm"), *LEGS, *slots("gills:cap", "body"), EYES, *slots("brows", "cap", "near-arm")]
     return Rig("toadstool", bones, order, limbs=STRAIGHT_LEGS, travels=True, skins=("spotted", "inkcap"), animations=[
         idle(stand), blink(2.7, "eyes"),
-        *walk_set("waddle", waddle, slow=(1.0, 55), brisk=(0.8, 72)),
+        *walk_set("waddle", waddle, slow=(1.2, 66), brisk=(0.9, 81)),
         *walk_set("drift", drift, slow=(1.4, 77), brisk=(1.1, 99), landings=(0,)),
     ])
 

@@ -159,7 +159,7 @@ def drop_launcher(pose, time):
     flight = progress(time, 0.12, 0.9)
     lift = 110 * arc(flight) + 12 * arc(progress(time, 0.9, 1.12))
     rest = pose.pivot("launcher")
-    wanted = rest + complex(118 * flight, 67 * flight - lift)
+    wanted = rest + complex(118 * (1 - (1 - flight) ** 3), 67 * flight - lift)
     body = pose.change("body")
     local = (wanted - pose.carry("body", pose.pivot("body"), "ground")) / 1j ** (body.angle / 90)
     pose.place("launcher", pose.pivot("body") + complex(local.real / body.width, local.imag / body.height))

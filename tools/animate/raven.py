@@ -18,8 +18,8 @@ def fly(pose, time):
     phase = time / FLAP
     pose.move("body", y=6 * wave(phase + 0.15))
     pose.turn("body", -10 + 3 * wave(phase))
-    pose.move("head", -6, 8)
-    pose.turn("head", 8 - 3 * wave(phase))
+    pose.move("head", -1, 3)
+    pose.turn("head", 5 - 3 * wave(phase))
     pose.turn("tail", 9 * wave(phase - 0.1))
     pose.show("legs", None)
     pose.show("folded-wing", None)
