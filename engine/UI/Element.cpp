@@ -23,7 +23,7 @@ void CanvasGroup::Adjust(Placement& placement) const {
 }
 
 void RectMask::Adjust(Placement& placement) const {
-    placement.clip = placement.clip.Intersection(placement.toScreen.Bounds(placement.rect));
+    placement.clip = placement.Shown();
 }
 
 } // namespace Engine::UI

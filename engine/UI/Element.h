@@ -16,6 +16,9 @@ struct Placement {
     float alpha = 1;
     int sortingOrder = 0;
     bool takesPointer = true;
+
+    /// The part of the screen on which the rectangle shows.
+    Rect Shown() const { return clip.Intersection(toScreen.Bounds(rect)); }
 };
 
 /// A component that takes part in how an interface is drawn or pressed. It does so only while it is enabled.

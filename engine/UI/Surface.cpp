@@ -21,16 +21,13 @@ Surface& Surface::Current() {
 }
 
 void Surface::Draw(DrawList& list) {
-    Refresh();
     const Rect outerClip = list.Clip();
-    for (const Node* node : backToFront) {
-        if (node->placement.alpha <= 0 || node->placement.clip.IsEmpty())
-            continue;
-        list.SetClip(node->placement.clip);
-        for (const Element* element : ElementsOf(*node))
-            if (element->IsEnabled())
-                element->Render(list, node->placement);
-    }
+    Visit([&](const Element& element, const Placement& placement) {
+        if (placement.alpha > 0 && !placement.clip.IsEmpty()) {
+            list.SetClip(placement.clip);
+            element.Render(list, placement);
+        }
+    });
     list.SetClip(outerClip);
 }
 
@@ -41,10 +38,12 @@ SceneObject* Surface::ObjectAt(Vector2 screenPoint) {
     return found == backToFront.rend() ? nullptr : (*found)->object;
 }
 
-std::optional<Placement> Surface::PlacementOf(const SceneObject& object) {
+void Surface::Visit(const std::function<void(Element&, const Placement&)>& visit) {
     Refresh();
-    const auto found = std::ranges::find(nodes, &object, &Node::object);
-    return found == nodes.end() ? std::nullopt : std::optional(found->placement);
+    for (const Node* node : backToFront)
+        for (Element* element : ElementsOf(*node))
+            if (element->IsEnabled())
+                visit(*element, node->placement);
 }
 
 void Surface::LayOut() {

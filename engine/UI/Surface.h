@@ -20,8 +20,8 @@ public:
     /// The foremost object that blocks the pointer at this point of the screen, or null.
     SceneObject* ObjectAt(Vector2 screenPoint);
 
-    /// Nothing for an object that is not active on a canvas.
-    std::optional<Placement> PlacementOf(const SceneObject& object);
+    /// Calls back with every enabled element, from back to front. The callback must leave the hierarchy as it is.
+    void Visit(const std::function<void(Element&, const Placement&)>& visit);
 
 private:
     struct Node {
