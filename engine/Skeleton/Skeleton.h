@@ -37,7 +37,7 @@ public:
     void UpdateWorldTransforms();
 
     /// From the bone's space, with its pivot as the origin, to the skeleton's.
-    const Affine& World(BoneIndex bone) const { return world[bone]; }
+    const Affine& World(BoneIndex bone) const { return world.at(bone); }
 
     /// The same for the space that the bone is posed in.
     Affine ParentWorld(BoneIndex bone) const;

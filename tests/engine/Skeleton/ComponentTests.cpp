@@ -1,7 +1,11 @@
 #include "engine/Base/Files.h"
+#include "engine/Device/Screen.h"
 #include "engine/Graphics/Camera.h"
+#include "engine/Graphics/Frame.h"
 #include "engine/Skeleton/Components/BoneHandle.h"
+#include "engine/Skeleton/Components/SkeletonGraphic.h"
 #include "engine/Skeleton/Components/SkeletonRootMotion.h"
+#include "engine/UI/Canvas.h"
 #include "tests/support/Graphics/Pixels.h"
 #include "tests/support/Scene/SceneTest.h"
 #include "tests/support/Skeleton/IsAt.h"
@@ -72,6 +76,28 @@ TEST_F(SkeletonAnimationTest, ASkinThatTheSheetDrawsAsideStandsWhereTheFirstDoes
     puppet.GetSkeleton().SetSkin(puppet.skeletonData->skins.back());
     EXPECT_FALSE(first.IsEmpty());
     EXPECT_THAT(InkBounds(Snapshot::Take()), IsAbout(first, first.Size().x / 4));
+}
+
+using SkeletonGraphicTest = SceneTest;
+
+TEST_F(SkeletonGraphicTest, StandsOnItsPivotInCanvasUnitsAndFadesWithItsGroup) {
+    SceneObject& canvas = Scenes::Active().AddChild("Canvas");
+    canvas.Add<UI::Canvas>();
+    canvas.Add<UI::CanvasGroup>().SetAlpha(0.5f);
+    auto& graphic = canvas.AddChild("Puppet").Add<SkeletonGraphic>(Puppet());
+    // The rectangle is off the screen, but not the figure.
+    graphic.Rectangle().Place(UI::Anchor::Bottom, {0, -20}, {10, 10}).SetPivot(UI::Anchor::Bottom);
+    graphic.GetSkeleton().color.a = 0.5f;
+    Step();
+
+    DrawList list;
+    Frame::Compose(list);
+    ASSERT_EQ(list.Quads().size(), 2);
+    const Quad& body = list.Quads().front();
+    const float scale = UI::Canvas::ScaleFactor();
+    const Vector2 foot{Screen::Current().width / 2, -20 * scale};
+    EXPECT_THAT(body.toScreen.Bounds(body.target), IsAbout(Rect::Around(foot, Vector2{100 * scale})));
+    EXPECT_EQ(body.tint.a, 0.25f);
 }
 
 TEST(SkeletonData, EveryShippedSkeletonLoads) {
