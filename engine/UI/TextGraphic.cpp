@@ -1,0 +1,15 @@
+#include "engine/UI/TextGraphic.h"
+
+#include "engine/Text/Writing.h"
+
+namespace Engine::UI {
+
+TextGraphic::TextGraphic(std::string text)
+    : text(std::move(text)), followsWriting(Writing::Changed().Subscribe([this] { Invalidate(); })) {}
+
+void TextGraphic::Invalidate() {
+    laidOutIn.reset();
+    ContentChanged();
+}
+
+} // namespace Engine::UI
