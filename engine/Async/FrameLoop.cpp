@@ -71,7 +71,7 @@ std::chrono::duration<double> Time::Now(TimeMode mode) {
 }
 
 bool Time::HasReached(std::chrono::duration<double> moment, TimeMode mode) {
-    return Now(mode) + 10us >= moment;
+    return Now(mode) + Tolerance >= moment;
 }
 
 std::int64_t Time::FrameCount() {

@@ -48,13 +48,16 @@ inline constexpr Seconds FixedDelta = 20ms;
 /// However long a frame takes, game time moves on by no more than this: a hitch must not lose a level.
 inline constexpr Seconds MaxDelta = 1.0s / 3;
 
+/// What the rounding of many small deltas may leave missing at the end of a wait.
+inline constexpr Seconds Tolerance = 10us;
+
 /// How far time moved between the last frame and this one.
 Seconds Delta(TimeMode mode = TimeMode::Scaled);
 
 /// The sum of all deltas.
 std::chrono::duration<double> Now(TimeMode mode = TimeMode::Scaled);
 
-/// Whether `Now` has come to this moment, give or take the rounding of many small deltas.
+/// Whether `Now` has come to this moment, within the `Tolerance`.
 bool HasReached(std::chrono::duration<double> moment, TimeMode mode = TimeMode::Scaled);
 
 std::int64_t FrameCount();
