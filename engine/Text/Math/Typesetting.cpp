@@ -13,7 +13,7 @@ namespace {
 using namespace MathMarkup;
 
 constexpr float SpaceWidth = 0.2f;
-constexpr float DigitBearing = 0.042f;
+constexpr float DigitBearing = 0.046f;
 
 constexpr float FractionScale = 0.82f;
 constexpr float FractionGap = 0.16f;
