@@ -3,6 +3,7 @@
 #include "engine/Base/Errors.h"
 #include "engine/Base/Files.h"
 #include "engine/Base/ProcessWide.h"
+#include "engine/Localization/Writing.h"
 
 #include <fmt/core.h>
 
@@ -21,13 +22,16 @@ void Localization::UseTables(const std::filesystem::path& folder) {
 }
 
 const Locale& Localization::SelectedLocale() {
-    if (!selected)
+    if (!selected) {
         selected = Available(StartupLocale().identifier);
+        Writing::SetLanguage(selected->Code());
+    }
     return *selected;
 }
 
 void Localization::SetSelectedLocale(const Locale& locale) {
     const Locale chosen = Available(locale.identifier);
+    Writing::SetLanguage(chosen.Code());
     if (std::exchange(selected, chosen) != chosen)
         selectedLocaleChanged.Emit(chosen);
 }

@@ -1,7 +1,7 @@
 #include "engine/Text/TextLayout.h"
 
+#include "engine/Localization/Writing.h"
 #include "engine/Text/Shaping/Paragraph.h"
-#include "engine/Text/Writing.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "engine/UI/TextGraphic.h"
 
-#include "engine/Text/Writing.h"
+#include "engine/Localization/Writing.h"
 
 namespace Engine::UI {
 

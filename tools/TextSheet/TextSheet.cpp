@@ -3,9 +3,9 @@
 
 #include "engine/Device/Screen.h"
 #include "engine/Graphics/Snapshot.h"
+#include "engine/Localization/Writing.h"
 #include "engine/Text/MathLayout.h"
 #include "engine/Text/TextLayout.h"
-#include "engine/Text/Writing.h"
 
 #include <iostream>
 #include <vector>

@@ -1,9 +1,9 @@
 #include "engine/Text/Math/Typesetting.h"
 
+#include "engine/Localization/Writing.h"
 #include "engine/Text/Math/Signs.h"
 #include "engine/Text/Shaping/Paragraph.h"
 #include "engine/Text/Shaping/Utf8.h"
-#include "engine/Text/Writing.h"
 
 #include <algorithm>
 

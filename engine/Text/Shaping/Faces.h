@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/Localization/Writing.h"
 #include "engine/Text/TextStyle.h"
-#include "engine/Text/Writing.h"
 
 #include <pango/pango.h>
 

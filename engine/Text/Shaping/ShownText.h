@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Text/Writing.h"
+#include "engine/Localization/Writing.h"
 
 #include <string>
 #include <string_view>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Graphics/DrawList.h"
-#include "engine/Text/Writing.h"
+#include "engine/Localization/Writing.h"
 
 #include <gmock/gmock.h>
 

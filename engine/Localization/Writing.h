@@ -17,7 +17,7 @@ struct Writing {
 
     static const Signal<>& Changed();
 
-    /// A locale's code. It orders the faces and says on which side lines start.
+    /// The selected locale's code. It orders the faces and says on which side lines start.
     std::string language = "en";
 
     /// Whether the digits 0 to 9 are shown as Eastern-Arabic ones, in text and in math text alike.

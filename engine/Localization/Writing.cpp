@@ -1,4 +1,4 @@
-#include "engine/Text/Writing.h"
+#include "engine/Localization/Writing.h"
 
 #include "engine/Base/ProcessWide.h"
 
