@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Infrastructure/Runtime/App/Variables/Variable.h"
+#include "engine/Base/Clock.h"
+#include "engine/Base/Geometry.h"
+
+#include <string>
+
+namespace Vastrum::Infrastructure::Variables {
+
+/// A variable that is an asset: entered in the catalogue and held by `std::shared_ptr`, it outlasts every scene.
+template <class T>
+class GlobalVariable : public Variable<T> {
+public:
+    explicit GlobalVariable(T initialValue = {}) : InitialValue(std::move(initialValue)) {}
+
+    T InitialValue;
+
+private:
+    T StartValue() const final { return InitialValue; }
+};
+
+using GlobalBoolVariable = GlobalVariable<bool>;
+using GlobalFloatVariable = GlobalVariable<float>;
+using GlobalIntegerVariable = GlobalVariable<int>;
+using GlobalStringVariable = GlobalVariable<std::string>;
+using GlobalVectorVariable = GlobalVariable<Vector3>;
+using GlobalDateTimeVariable = GlobalVariable<DateTime>;
+
+} // namespace Vastrum::Infrastructure::Variables
