@@ -74,7 +74,7 @@ RectTransform& RectTransform::IgnoreLayout() {
 
 RectTransform& RectTransform::SetAnchoredPosition(Vector2 position) {
     anchoredPosition = position;
-    GetTransform().SetLocalPosition(placedAt);
+    SetShift(Vector2(0));
     return Changed();
 }
 

@@ -65,6 +65,9 @@ public:
     /// How far the transform has been moved from where the layout put it.
     Vector2 Shift() const { return GetTransform().LocalToParent().origin - placedAt; }
 
+    /// Moves the transform so that `Shift` is this.
+    void SetShift(Vector2 shift) { GetTransform().SetLocalPosition(placedAt + shift); }
+
     /// Does now whatever layout is due in this interface, so that its transforms can be read.
     void RebuildLayout();
 

@@ -23,7 +23,7 @@ public:
     /// list may have.
     Ref<RectTransform> list;
 
-    /// Where in the list the items go; it needs a layout group.
+    /// Where in the list the items go: an empty object with a layout group.
     Ref<SceneObject> itemContainer;
 
     /// Holds a `Toggle`, which is on for the chosen option, and a `Label`.

@@ -9,7 +9,7 @@ class Label;
 /// One line of text that takes the keyboard on a click, and gives it up on Return, Escape or a press elsewhere.
 class InputField : public Selectable {
 public:
-    /// Shows the text: left-aligned, unwrapped, and filling a parent with a `RectMask`, in which the field slides it.
+    /// Shows the text, left-aligned and unwrapped. The field slides it sideways, so its parent needs a `RectMask`.
     Ref<Label> label;
 
     /// If set, it is shown exactly while the text is empty.
@@ -40,6 +40,7 @@ private:
     void Replace(std::size_t from, std::size_t to, std::string_view inserted);
     void MoveCaret(std::size_t index);
     void Show();
+    void PlaceCaret();
 
     std::string text;
     Signal<std::string> textChanged;

@@ -108,5 +108,17 @@ TEST_F(UILayout, AColumnFitsAGridThatFitsItsCells) {
     EXPECT_THAT(last->ScreenRect(), IsRect(70, 850, 170, 900));
 }
 
+TEST_F(UILayout, AFittedLabelGrowsWithItsText) {
+    Ref<Label> label;
+    Show([&](SceneObject& root) {
+        label = AddLabel(root, "One");
+        label->SetWrapping(true);
+        label->Rectangle().SetWidth(300).SetFit(Fit::Height);
+    });
+    const float oneLine = label->Rectangle().Size().y;
+    label->SetText("One grumkin, two grumkins, three");
+    EXPECT_GT(label->Rectangle().Size().y, 2 * oneLine);
+}
+
 } // namespace
 } // namespace Engine::UI

@@ -4,6 +4,7 @@
 #include "engine/UI/Controls/Button.h"
 #include "engine/UI/Controls/ScrollView.h"
 #include "engine/UI/Image.h"
+#include "engine/UI/Label.h"
 #include "engine/UI/LayoutGroups.h"
 #include "tests/support/Graphics/Pixels.h"
 #include "tests/support/Stage/Stage.h"
@@ -39,6 +40,10 @@ inline ScrollView& MakeList(SceneObject& object) {
     view.content = object.AddChild("Content").Add<ColumnLayout>().Rectangle();
     view.content->SetAnchors(Anchor::TopLeft, Anchor::TopRight).SetPivot(Anchor::Top).SetFit(Fit::Height);
     return view;
+}
+
+inline Label& AddLabel(SceneObject& parent, std::string text = {}) {
+    return parent.AddChild("Label").Add<Label>(std::move(text), TextStyle{.alignment = {HorizontalAlignment::Left}});
 }
 
 inline auto IsRect(float left, float bottom, float right, float top) {

@@ -5,6 +5,7 @@
 #include "engine/UI/Controls/Selectable.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Surface.h"
+#include "engine/UI/TextGraphic.h"
 
 #include <fmt/core.h>
 
@@ -61,6 +62,14 @@ SceneObject* FindVisible(std::string_view name) {
             if (object->name == name)
                 return object;
     return nullptr;
+}
+
+std::vector<std::string> VisibleTexts() {
+    std::vector<std::string> texts;
+    for (const UI::Graphic* graphic : VisibleGraphics())
+        if (const auto* label = dynamic_cast<const UI::TextGraphic*>(graphic); label && !label->Text().empty())
+            texts.push_back(label->Text());
+    return texts;
 }
 
 std::optional<Vector2> PointOn(Target target) {

@@ -28,6 +28,9 @@ bool IsVisible(Target target);
 /// The foremost visible object of this name, or null.
 Engine::SceneObject* FindVisible(std::string_view name);
 
+/// The texts of the visible labels and math labels, from back to front.
+std::vector<std::string> VisibleTexts();
+
 /// The middle of what shows of the object's rectangle, in screen pixels. Nothing if none of it shows.
 std::optional<Engine::Vector2> PointOn(Target target);
 
