@@ -14,10 +14,18 @@ public:
     explicit Error(const std::string& message, std::source_location origin = std::source_location::current())
         : runtime_error(message), origin(origin) {}
 
+    Error(const std::string& message, std::exception_ptr cause,
+          std::source_location origin = std::source_location::current())
+        : runtime_error(message), origin(origin), cause(std::move(cause)) {}
+
     const std::source_location& Origin() const { return origin; }
+
+    /// The error that led to this one, if there was one.
+    const std::exception_ptr& Cause() const { return cause; }
 
 private:
     std::source_location origin;
+    std::exception_ptr cause;
 };
 
 /// A caller passed a value that the operation cannot take.
@@ -26,6 +34,10 @@ public:
     explicit ArgumentError(const std::string& message, std::string parameter = {},
                            std::source_location origin = std::source_location::current())
         : Error(message, origin), parameter(std::move(parameter)) {}
+
+    ArgumentError(const std::string& message, std::string parameter, std::exception_ptr cause,
+                  std::source_location origin = std::source_location::current())
+        : Error(message, std::move(cause), origin), parameter(std::move(parameter)) {}
 
     /// The name of the offending parameter, or nothing when no single one is to blame.
     const std::string& Parameter() const { return parameter; }
