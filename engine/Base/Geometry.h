@@ -47,6 +47,9 @@ struct Affine {
     /// The smallest upright rectangle around the image of `rect`.
     Rect Bounds(const Rect& rect) const;
 
+    /// The length of the longer axis.
+    float GreatestScale() const { return glm::max(glm::length(xAxis), glm::length(yAxis)); }
+
     float Determinant() const { return xAxis.x * yAxis.y - yAxis.x * xAxis.y; }
 
     /// The way back. A map that flattens the plane has none, and gives one that sends everything to the origin.

@@ -20,6 +20,9 @@ public:
     /// Frames a second that the loop never exceeds; the screen's refresh rate when there is none.
     std::optional<int> targetFrameRate;
 
+    /// What the process ends with. A game that could not start sets another, and shows why until it is closed.
+    int exitStatus = 0;
+
     Signal<bool> pauseChanged;
     Signal<bool> focusChanged;
 

@@ -17,10 +17,6 @@ struct WhiteSquare {
 
 } // namespace
 
-float Quad::Scale() const {
-    return std::max(glm::length(toScreen.xAxis), glm::length(toScreen.yAxis));
-}
-
 void DrawList::Add(const Sprite& sprite, const Affine& toScreen, Color tint) {
     if (!sprite)
         return;

@@ -19,7 +19,7 @@ struct Quad {
     Rect clip;
 
     /// Screen pixels to one unit of the target's space, which is the sharpness that the sprite needs.
-    float Scale() const;
+    float Scale() const { return toScreen.GreatestScale(); }
 
     bool operator==(const Quad&) const = default;
 };
