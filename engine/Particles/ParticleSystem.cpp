@@ -35,8 +35,8 @@ void ParticleSystem::Draw(DrawList& list, const Affine& worldToScreen) const {
         Color color = style.color;
         if (1 - life < style.fade)
             color.a *= (1 - life) / style.fade;
-        AddCentered(list, particle.sprite, worldToScreen * Affine::From(particle.position, particle.angle, Vector2{scale}),
-                    color);
+        AddCentered(list, particle.sprite,
+                    worldToScreen * Affine::From(particle.position, particle.angle, Vector2{scale}), color);
     }
 }
 
@@ -115,7 +115,8 @@ void ParticleSystem::WatchTriggers() {
             areas.push_back(trigger->WorldShape());
     entering.clear();
     for (Particle& particle : particles) {
-        const bool isInside = std::ranges::any_of(areas, [&](const Shape& area) { return area.Contains(particle.position); });
+        const bool isInside =
+            std::ranges::any_of(areas, [&](const Shape& area) { return area.Contains(particle.position); });
         if (!std::exchange(particle.isInTrigger, isInside) && isInside)
             entering.push_back(particle);
     }

@@ -11,8 +11,8 @@ struct Spread {
     float max = min;
 };
 
-/// How particles are born and how they move. Lengths are in world units and grow with the emitter's scale; angles are in
-/// degrees anticlockwise from the emitter's x axis; times are in seconds of game time.
+/// How particles are born and how they move. Lengths are in world units and grow with the emitter's scale; angles are
+/// in degrees anticlockwise from the emitter's x axis; times are in seconds of game time.
 struct ParticleStyle {
     /// Each particle shows one of them, about its centre.
     std::vector<Sprite> sprites;

@@ -8,7 +8,8 @@ namespace Engine {
 std::vector<Collider2D*> Collider2D::Overlapping() const {
     const Shape shape = WorldShape();
     std::vector<Collider2D*> others = ActiveComponents<Collider2D>();
-    std::erase_if(others, [&](const Collider2D* other) { return other == this || !shape.Overlaps(other->WorldShape()); });
+    std::erase_if(others,
+                  [&](const Collider2D* other) { return other == this || !shape.Overlaps(other->WorldShape()); });
     return others;
 }
 

@@ -2,12 +2,30 @@
 
 #include "engine/Async/FrameLoop.h"
 #include "engine/Base/Log.h"
+#include "engine/Graphics/Camera.h"
+#include "engine/Input/PointerRouter.h"
 #include "engine/Scene/ActiveComponents.h"
 
 namespace Engine {
+namespace {
 
-PhysicsWorld::PhysicsWorld() {
-    hooks.Add(FrameLoop::On(Phase::Physics, ReportContacts));
+/// Of several colliders under the point, the last in the scene's tree is in front, as it is when they are drawn.
+SceneObject* ColliderObjectAt(Vector2 screenPoint) {
+    const Camera* camera = Camera::Main();
+    if (!camera)
+        return nullptr;
+    const Vector2 point = camera->ScreenToWorldPoint(screenPoint);
+    SceneObject* foremost = nullptr;
+    for (const Collider2D* collider : ActiveComponents<Collider2D>())
+        if (collider->WorldShape().Contains(point))
+            foremost = &collider->Owner();
+    return foremost;
+}
+
+} // namespace
+
+PhysicsWorld::PhysicsWorld() : stepping(FrameLoop::On(Phase::Physics, ReportContacts)) {
+    PointerRouter::Current().AddLayer(PointerLayer::World, ColliderObjectAt);
 }
 
 void PhysicsWorld::Start() {

@@ -16,7 +16,7 @@ private:
     static void ReportContacts();
     static std::vector<Ref<Collider2D>> RenewContacts(Collider2D& collider);
 
-    CompositeDisposable hooks;
+    Subscription stepping;
 };
 
 } // namespace Engine

@@ -31,7 +31,8 @@ int SpawnOpener(pid_t& process, std::string target) {
 
 } // namespace
 
-DesktopOpener::DesktopOpener() : reaping(FrameLoop::On(Phase::Platform, [this] { std::erase_if(launches, HasEnded); })) {
+DesktopOpener::DesktopOpener()
+    : reaping(FrameLoop::On(Phase::Platform, [this] { std::erase_if(launches, HasEnded); })) {
     Device::Current().linkOpener = [this](const std::string& url) { OpenLink(WebPageFor(url)); };
     Device::Current().shareSheet = [this](const std::filesystem::path& file) { Open(absolute(file).parent_path()); };
 }

@@ -8,7 +8,8 @@
 
 namespace Engine {
 
-/// While it lives, the device opens links in the user's browser or mail program and shares a file by showing its folder.
+/// While it lives, the device opens links in the user's browser or mail program and shares a file by showing its
+/// folder.
 class DesktopOpener {
 public:
     DesktopOpener();

@@ -4,7 +4,8 @@
 
 namespace Engine {
 
-/// Says when frames are due. It does not rely on vertical sync, which many drivers ignore and a skipped frame never meets.
+/// Says when frames are due. It does not rely on vertical sync, which many drivers ignore and a skipped frame never
+/// meets.
 class FramePacer {
 public:
     using Moment = std::chrono::steady_clock::time_point;

@@ -72,25 +72,17 @@ std::optional<InputEvent> TranslateInput(const SDL_Event& event, float pixelsPer
     case SDL_MOUSEMOTION:
         return PointerInput{PointerAction::Move, MousePosition(event.motion.x, event.motion.y, pixelsPerPoint)};
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-        return ButtonInput(event.button, pixelsPerPoint);
+    case SDL_MOUSEBUTTONUP: return ButtonInput(event.button, pixelsPerPoint);
     case SDL_MOUSEWHEEL:
         return WheelInput{{event.wheel.preciseX, event.wheel.preciseY},
                           MousePosition(event.wheel.mouseX, event.wheel.mouseY, pixelsPerPoint)};
-    case SDL_FINGERDOWN:
-        return FingerInput(PointerAction::Down, event.tfinger);
-    case SDL_FINGERMOTION:
-        return FingerInput(PointerAction::Move, event.tfinger);
-    case SDL_FINGERUP:
-        return FingerInput(PointerAction::Up, event.tfinger);
-    case SDL_KEYDOWN:
-        return KeyboardInput(event.key);
-    case SDL_TEXTINPUT:
-        return TextInput{event.text.text};
-    case SDL_WINDOWEVENT:
-        return PointerLoss(event.window);
-    default:
-        return std::nullopt;
+    case SDL_FINGERDOWN: return FingerInput(PointerAction::Down, event.tfinger);
+    case SDL_FINGERMOTION: return FingerInput(PointerAction::Move, event.tfinger);
+    case SDL_FINGERUP: return FingerInput(PointerAction::Up, event.tfinger);
+    case SDL_KEYDOWN: return KeyboardInput(event.key);
+    case SDL_TEXTINPUT: return TextInput{event.text.text};
+    case SDL_WINDOWEVENT: return PointerLoss(event.window);
+    default: return std::nullopt;
     }
 }
 

@@ -20,8 +20,8 @@ std::pair<int, int> ReadSize(std::string_view text) {
     const std::optional<int> width = ReadSide(text.substr(0, cross));
     const std::optional<int> height = cross == text.npos ? std::nullopt : ReadSide(text.substr(cross + 1));
     if (!width || !height)
-        throw UsageError(fmt::format("--size takes WxH, each from {} to {}, not '{}'", SmallestWindowSide,
-                                        LargestWindowSide, text));
+        throw UsageError(
+            fmt::format("--size takes WxH, each from {} to {}, not '{}'", SmallestWindowSide, LargestWindowSide, text));
     return {*width, *height};
 }
 

@@ -26,8 +26,9 @@ void SetIcon(SDL_Window& window, const Sprite& icon) {
     Raster raster = Raster::Of(*icon.Source(), IconSide / icon.Size().x);
     std::ranges::for_each(raster.pixels, Unpremultiply);
     const int rowBytes = raster.size.x * static_cast<int>(sizeof(std::uint32_t));
-    const Owned<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormatFrom(raster.pixels.data(), raster.size.x, raster.size.y,
-                                                                        0, rowBytes, SDL_PIXELFORMAT_ARGB8888),
+    const Owned<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormatFrom(raster.pixels.data(), raster.size.x,
+                                                                        raster.size.y, 0, rowBytes,
+                                                                        SDL_PIXELFORMAT_ARGB8888),
                                      SDL_FreeSurface);
     SDL_SetWindowIcon(&window, surface.get());
 }
@@ -67,8 +68,11 @@ void Announce(Signal<bool>& signal, bool value) {
 } // namespace
 
 Window::Window(const Program& program, const LaunchOptions& options)
-    : video(program.title), window(OpenWindow(program, options)), presenter(*window),
-      rasterising(RasteriseInto(presenter.Cache())), pixelsPerPoint(MeasureScreen(*window)),
+    : video(program.title),
+      window(OpenWindow(program, options)),
+      presenter(*window),
+      rasterising(RasteriseInto(presenter.Cache())),
+      pixelsPerPoint(MeasureScreen(*window)),
       isFullScreen(options.isFullScreen) {
     Screen::Current().fullScreen = isFullScreen;
     Screen::Current().fullScreenMode = isFullScreen ? FullScreenMode::FullScreenWindow : FullScreenMode::Windowed;
@@ -86,14 +90,15 @@ void Window::HandleEvents() {
     }
 }
 
-void Window::Show() {
+bool Window::Show() {
     Frame::Compose(next);
     if (next == shown && !needsRedraw)
-        return;
+        return false;
     std::swap(shown, next);
     presenter.Draw(shown);
     SDL_RenderPresent(&presenter.Target());
     needsRedraw = presenter.CanSharpen();
+    return true;
 }
 
 void Window::Handle(const SDL_WindowEvent& event) {
@@ -108,8 +113,7 @@ void Window::Handle(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
         Announce(Application::Current().focusChanged, event.event == SDL_WINDOWEVENT_FOCUS_GAINED);
         break;
-    default:
-        SetMinimised(SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
+    default: SetMinimised(SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
     }
 }
 

@@ -18,8 +18,8 @@ public:
 
     void HandleEvents();
 
-    /// Draws the current frame, unless the window shows just that already.
-    void Show();
+    /// Draws the current frame, unless the window shows just that already. Tells whether it drew.
+    bool Show();
 
     bool IsMinimised() const { return isMinimised; }
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+
+namespace Testing {
+
+/// An X server of its own, 1920 by 1080, which is the display of this process and its children while it lives.
+class VirtualDisplay {
+public:
+    VirtualDisplay();
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+    ~VirtualDisplay();
+
+    /// Acts as the user, with xdotool's commands. They start with the window of that title as "%1".
+    static void Act(const std::string& windowTitle, const std::string& commands);
+
+private:
+    pid_t server = 0;
+};
+
+} // namespace Testing
