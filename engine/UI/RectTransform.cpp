@@ -11,6 +11,12 @@ namespace {
 std::uint64_t layoutInvalidations = 0;
 Vector2 laidOutScreenSize{0};
 
+/// An object that merely holds others needs none, unless a layout group has to place it.
+bool NeedsRectangle(const SceneObject& object, bool isBelowGroup) {
+    return object.Find<RectTransform>() || object.Find<Element>() ||
+           (isBelowGroup && object.FindInChildren<Element>(Include::Inactive));
+}
+
 } // namespace
 
 void InvalidateLayout() {
@@ -76,6 +82,12 @@ RectTransform& RectTransform::SetAnchoredPosition(Vector2 position) {
     anchoredPosition = position;
     SetShift(Vector2(0));
     return Changed();
+}
+
+void RectTransform::SetShift(Vector2 shift) {
+    GetTransform().SetLocalPosition(placedAt + shift);
+    // The first layout must not take this for a position.
+    isPlaced = isPlaced || shift != Vector2(0);
 }
 
 RectTransform& RectTransform::SetOffsets(Vector2 min, Vector2 max) {
@@ -164,7 +176,7 @@ void RectTransform::Link() {
 
 void RectTransform::AdoptRectanglesBelow(const SceneObject& object) {
     for (const auto& child : object.Children()) {
-        if (child->Find<RectTransform>() || child->Find<Element>()) {
+        if (NeedsRectangle(*child, group != nullptr)) {
             RectTransform& rectangle = *children.emplace_back(&Of(*child));
             rectangle.isInGroup = &object == &Owner();
             rectangle.Link();

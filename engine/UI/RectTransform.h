@@ -66,7 +66,7 @@ public:
     Vector2 Shift() const { return GetTransform().LocalToParent().origin - placedAt; }
 
     /// Moves the transform so that `Shift` is this.
-    void SetShift(Vector2 shift) { GetTransform().SetLocalPosition(placedAt + shift); }
+    void SetShift(Vector2 shift);
 
     /// Does now whatever layout is due in this interface, so that its transforms can be read.
     void RebuildLayout();

@@ -15,6 +15,20 @@ std::string_view FirstCharacter(std::string_view text) {
     return text.substr(0, length);
 }
 
+std::size_t StepBack(std::string_view text, std::size_t index, std::size_t bytes) {
+    index -= std::min(index, bytes);
+    while (index > 0 && index < text.size() && U8_IS_TRAIL(text[index]))
+        --index;
+    return index;
+}
+
+std::size_t StepOn(std::string_view text, std::size_t index, std::size_t bytes) {
+    index = std::min(index + bytes, text.size());
+    while (index < text.size() && U8_IS_TRAIL(text[index]))
+        ++index;
+    return index;
+}
+
 std::string ToUpper(std::string_view text) {
     std::string result;
     return icu::UnicodeString::fromUTF8(text).toUpper().toUTF8String(result);

@@ -2,6 +2,7 @@
 
 #include "engine/Input/PointerRouter.h"
 #include "engine/UI/Label.h"
+#include "engine/Unicode/Unicode.h"
 
 #include <algorithm>
 #include <cctype>
@@ -9,30 +10,12 @@
 namespace Engine::UI {
 namespace {
 
+using Unicode::StepBack;
+using Unicode::StepOn;
+
 /// More bytes than any field has room for, on either side of the caret.
 constexpr std::size_t ShownReach = 256;
 constexpr Seconds CaretBlinkPeriod = 1s;
-
-bool IsInsideCharacter(std::string_view text, std::size_t index) {
-    constexpr unsigned char ContinuationMask = 0xC0;
-    constexpr unsigned char Continuation = 0x80;
-    return index > 0 && index < text.size() && (text[index] & ContinuationMask) == Continuation;
-}
-
-/// The start of the character that lies this many bytes before `index`.
-std::size_t StepBack(std::string_view text, std::size_t index, std::size_t bytes = 1) {
-    index -= std::min(index, bytes);
-    while (IsInsideCharacter(text, index))
-        --index;
-    return index;
-}
-
-std::size_t StepOn(std::string_view text, std::size_t index, std::size_t bytes = 1) {
-    index = std::min(index + bytes, text.size());
-    while (IsInsideCharacter(text, index))
-        ++index;
-    return index;
-}
 
 std::string WithoutControlCharacters(std::string_view text) {
     std::string line(text);

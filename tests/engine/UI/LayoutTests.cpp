@@ -98,7 +98,7 @@ TEST_F(UILayout, AColumnFitsAGridThatFitsItsCells) {
         SceneObject& cells = AddBox(column->Owner()).SetFit(Fit::Height).Owner();
         grid = cells.Add<GridLayout>(GridSettings{.cellSize = {100, 50}, .spacing = {10, 10}});
         for (int cell = 0; cell < 5; ++cell)
-            last = AddBox(cells);
+            last = AddBox(cells.AddChild("Holder"));
     });
     EXPECT_EQ(column->Size().y, 190);
     EXPECT_THAT(last->ScreenRect(), IsRect(130, 910, 230, 960));
