@@ -1,5 +1,6 @@
 #include "engine/Skeleton/Keys.h"
 
+#include "engine/Animation/Ease.h"
 #include "engine/Base/Errors.h"
 
 #include <fmt/core.h>
@@ -18,16 +19,14 @@ std::size_t CheckedIndex(int index, std::size_t size) {
     return static_cast<std::size_t>(index);
 }
 
-float Eased(KeyEasing easing, float fraction) {
+float Progress(KeyEasing easing, float fraction) {
     constexpr float Pi = std::numbers::pi_v<float>;
-    constexpr float Overshoot = 1.7f;
-    const float left = 1 - fraction;
     switch (easing) {
     case KeyEasing::Linear: return fraction;
     case KeyEasing::In: return 1 - std::cos(fraction * Pi / 2);
     case KeyEasing::Out: return std::sin(fraction * Pi / 2);
-    case KeyEasing::Smooth: return (1 - std::cos(fraction * Pi)) / 2;
-    case KeyEasing::Back: return 1 + left * left * (Overshoot * fraction - left);
+    case KeyEasing::Smooth: return Eased(Ease::InOutSine, fraction);
+    case KeyEasing::Back: return Eased(Ease::OutBack, fraction);
     case KeyEasing::Hold: return 0;
     }
     return fraction;
@@ -54,7 +53,7 @@ CurveKeys::Between CurveKeys::Locate(float time, std::size_t valueSize) const {
     if (to == numbers.size() || time <= numbers[from])
         return {from + 1, from + 1, 0};
     const float fraction = (time - numbers[from]) / (numbers[to] - numbers[from]);
-    return {from + 1, to + 1, Eased(easings[from / stride], fraction)};
+    return {from + 1, to + 1, Progress(easings[from / stride], fraction)};
 }
 
 } // namespace Engine
