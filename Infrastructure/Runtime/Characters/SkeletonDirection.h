@@ -14,9 +14,7 @@ public:
 };
 
 /// On a state of a facing state machine: turns the skeleton when that state is entered.
-class SkeletonDirection : public Component,
-                          public Ondrel::Core::StateManagment::IStateEnterHandler,
-                          public IDirection {
+class SkeletonDirection : public Component, public Ondrel::Core::StateManagment::IStateEnterHandler, public IDirection {
 public:
     Ref<Runtime::SkeletonExtensions::SkeletonComponent> animationComponent;
 

@@ -32,11 +32,11 @@ public:
     Ref<Ondrel::Core::StateManagment::State> left;
 
     /// A cancelled walk ends normally, and leaves the character walking on the spot.
-    Task<> Move(Vector3 from, Vector3 to, Seconds duration,
-                        CancellationToken cancellationToken = {});
+    Task<> Move(Vector3 from, Vector3 to, Seconds duration, CancellationToken cancellationToken = {});
 
     /// One coordinate of a walk in the current facing.
-    float CalculatePositionValue(int direction, float initialValue, float timeInSeconds, float speedUnitsPerSecond) const;
+    float CalculatePositionValue(int direction, float initialValue, float timeInSeconds,
+                                 float speedUnitsPerSecond) const;
 
     bool IsMoving() const { return isMoving; }
     Transform& Target() const { return *target; }

@@ -59,13 +59,15 @@ Task<> SkeletonAnimationExtensions::WaitForAnimationComplete(const std::shared_p
 }
 
 Observable<SkeletonEventData> SkeletonAnimationExtensions::EventAsObservable(SkeletonAnimation& skeletonAnimation) {
-    return Observable<SkeletonEventData>([source = Ref(skeletonAnimation)](const Observer<SkeletonEventData>& observer) {
-        return source->GetState().EventFired().Subscribe(
-            [onNext = observer.onNext](const auto& entry, const SkeletonEvent& event) { onNext({entry, event}); });
-    });
+    return Observable<SkeletonEventData>(
+        [source = Ref(skeletonAnimation)](const Observer<SkeletonEventData>& observer) {
+            return source->GetState().EventFired().Subscribe(
+                [onNext = observer.onNext](const auto& entry, const SkeletonEvent& event) { onNext({entry, event}); });
+        });
 }
 
-SkeletonGraphic& SkeletonGraphicExtensions::SetSkin(SkeletonGraphic& skeletonGraphic, std::shared_ptr<const Skin> skin) {
+SkeletonGraphic& SkeletonGraphicExtensions::SetSkin(SkeletonGraphic& skeletonGraphic,
+                                                    std::shared_ptr<const Skin> skin) {
     ShowSkin(skeletonGraphic.GetSkeleton(), skeletonGraphic.GetState(), std::move(skin));
     return skeletonGraphic;
 }

@@ -31,11 +31,11 @@ SkeletonAnimation& SetSkin(SkeletonAnimation& skeletonAnimation, std::shared_ptr
 
 /// Completes once any track has fired an event of this name after the call.
 Task<> WaitForEvent(SkeletonAnimation& skeletonAnimation, std::string eventName,
-                            const CancellationToken& cancellationToken = {});
+                    const CancellationToken& cancellationToken = {});
 
 /// Completes once the entry has reached the end of its animation, or of a cycle, after the call.
 Task<> WaitForAnimationComplete(const std::shared_ptr<Engine::TrackEntry>& trackEntry,
-                                        const CancellationToken& cancellationToken = {});
+                                const CancellationToken& cancellationToken = {});
 
 Observable<SkeletonEventData> EventAsObservable(SkeletonAnimation& skeletonAnimation);
 

@@ -152,7 +152,8 @@ TEST_F(SkeletonBehaviourTest, AFollowerComplainsOfAMissingBoneUntilARebuildBring
     Step(3);
     EXPECT_THAT(log.TakeErrors(), ElementsAre("Bone not found: tail", "Bone not found: tail"));
 
-    puppet.skeletonData = SkeletonFrom(R"({"sheet": "s", "bones": [{"name": "tail", "pivot": [300, 0]}], "slots": []})");
+    puppet.skeletonData =
+        SkeletonFrom(R"({"sheet": "s", "bones": [{"name": "tail", "pivot": [300, 0]}], "slots": []})");
     puppet.Initialize(true);
     EXPECT_TRUE(follower.Bone());
     Step();

@@ -96,8 +96,10 @@ TEST_F(SkeletonComponentTest, AWaitOnNothingIsOverAtOnceAndOneOnADestroyedSkelet
 
 TEST_F(SkeletonComponentTest, StreamsEventsUntilTheSubscriptionEnds) {
     std::vector<std::string> told;
-    Subscription listening = SkeletonAnimationExtensions::EventAsObservable(puppet).Subscribe(
-        [&](const SkeletonEventData& data) { told.push_back(data.TrackEntry().Clip().name + " " + data.Event().name); });
+    Subscription listening =
+        SkeletonAnimationExtensions::EventAsObservable(puppet).Subscribe([&](const SkeletonEventData& data) {
+            told.push_back(data.TrackEntry().Clip().name + " " + data.Event().name);
+        });
     puppet.GetState().SetAnimation(0, "walk", true);
     Run(1s);
     listening.Dispose();

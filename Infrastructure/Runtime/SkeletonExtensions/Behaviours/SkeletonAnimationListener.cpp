@@ -8,8 +8,9 @@ namespace Vastrum::Timeline::Skeleton {
 void SkeletonAnimationListener::Log(bool condition, std::string_view stage, const TrackEntry& trackEntry) {
     if (!condition)
         return;
-    Engine::Log::Info("[{}]: {} {}. TrackTime: {}, Duration: {}", trackEntry.TrackIndex(), trackEntry.Clip().name, stage,
-              InvariantText(static_cast<float>(trackEntry.trackTime)), InvariantText(trackEntry.Clip().duration));
+    Engine::Log::Info("[{}]: {} {}. TrackTime: {}, Duration: {}", trackEntry.TrackIndex(), trackEntry.Clip().name,
+                      stage, InvariantText(static_cast<float>(trackEntry.trackTime)),
+                      InvariantText(trackEntry.Clip().duration));
 }
 
 void SkeletonAnimationListener::OnStart() {

@@ -35,7 +35,8 @@ void SkinableObject::ApplyChanges() const {
     for (const SharedSkin& skin : skins)
         if (skin)
             composed->Add(*skin);
-    Infrastructure::SkeletonExtensions::ShowSkin(*skeletonComponent->Skeleton(), *skeletonComponent->AnimationState(), composed);
+    Infrastructure::SkeletonExtensions::ShowSkin(*skeletonComponent->Skeleton(), *skeletonComponent->AnimationState(),
+                                                 composed);
 }
 
 void SkinableObject::OnCreated() {
