@@ -1,0 +1,29 @@
+#include "game/Levels/Math/Components/ArithmeticProblems/ProblemGenerator/DifferentLimits.h"
+
+#include "game/Levels/Math/Components/ArithmeticProblems/Model/Draws.h"
+#include "game/Levels/Math/Components/ArithmeticProblems/Options/ChoiceOptionsGenerators.h"
+#include "game/Levels/Math/Components/ArithmeticProblems/Options/ProblemOptions.h"
+
+namespace Ondrel::KeltorMath::Problems {
+
+using namespace LatexSymbols;
+
+ArithmeticProblem DifferentLimits::DrawProduct() const {
+    const int large = Draw(secondOperandUpperLimit, firstOperandUpperLimit);
+    return {large, Draw(2, secondOperandUpperLimit), ArithmeticOperation::Multiplication, firstOperandUpperLimit};
+}
+
+ComplexArithmeticProblem DifferentLimits::AskForResult(const ArithmeticProblem& problem) const {
+    const int answer = problem.CorrectAnswer();
+    return IntegerProblem(Question(ConvertProblemToLatex(problem)), answer,
+                          GenerateNearbyOptions(answer, secondOperandUpperLimit));
+}
+
+ComplexArithmeticProblem DifferentLimits::AskForRandomOperand(const ArithmeticProblem& problem) const {
+    const SpecificOperandPosition missing = DrawPosition();
+    const int answer = problem.SolvedFor(missing).CorrectAnswer();
+    return IntegerProblem(Equation(WithMissingOperand(problem, missing), problem.CorrectAnswer()), answer,
+                          GenerateNearbyOptions(answer, secondOperandUpperLimit));
+}
+
+} // namespace Ondrel::KeltorMath::Problems
