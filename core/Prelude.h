@@ -11,3 +11,10 @@ using namespace Engine;
 namespace Vastrum {
 using namespace Engine;
 }
+
+// These would otherwise hide the engine's namespace of the same name.
+namespace Engine::Scenes {}
+
+namespace Ondrel::Scenes {
+using namespace Engine::Scenes;
+}

@@ -1,0 +1,18 @@
+#include "game/Scenes/LoadingProgress/ScreenEffect.h"
+
+#include "Infrastructure/Runtime/Extensions/TimelinePlayerExtensions.h"
+#include "engine/Async/Waits.h"
+
+namespace Vastrum::Zephrane::App::Levels {
+
+Task<> RunScreenEffectOnStart::Run(CancellationToken token) {
+    constexpr Seconds Linger = 100ms;
+    const Ref effect = Instantiate(screenEffectTemplate).Get<ScreenEffect>();
+    co_await NextFrame(token);
+    for (const Ref<TimelinePlayer>& timeline : std::vector(effect->timelines))
+        co_await Infrastructure::Extensions::TimelinePlayerExtensions::PlayAsync(timeline, token);
+    if (effect)
+        Destroy(effect->Owner(), Linger);
+}
+
+} // namespace Vastrum::Zephrane::App::Levels
