@@ -1,5 +1,7 @@
 #include "engine/Timeline/ClipTiming.h"
 
+#include "engine/Base/Approximately.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -11,10 +13,11 @@ float Ramp(Seconds elapsed, Seconds length) {
     return length > 0s ? std::clamp(elapsed / length, 0.0f, 1.0f) : 1;
 }
 
-/// A clip's end belongs to what follows it, unless nothing can follow.
+/// A clip's end belongs to what follows it, unless nothing can follow. A clip without length covers its one moment.
 bool Covers(const ClipTiming& clip, Seconds time, Seconds timelineEnd) {
-    return time == clip.start || (time > clip.start && time < clip.End()) ||
-           (time == clip.End() && time == timelineEnd);
+    // Sums of different terms that are meant to be the same moment can be a rounding apart.
+    const bool endsLast = Approximately(clip.End().count(), timelineEnd.count());
+    return time == clip.start || (time > clip.start && (time < clip.End() || endsLast));
 }
 
 float EasedWeight(const ClipTiming& clip, Seconds time) {
