@@ -10,6 +10,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <ranges>
 
 namespace Testing {
 
@@ -57,8 +58,8 @@ bool IsVisible(Target target) {
 
 SceneObject* FindVisible(std::string_view name) {
     const std::vector<UI::Graphic*> visible = VisibleGraphics();
-    for (auto graphic = visible.rbegin(); graphic != visible.rend(); ++graphic)
-        for (SceneObject* object = &(*graphic)->Owner(); object; object = object->Parent())
+    for (const UI::Graphic* graphic : std::views::reverse(visible))
+        for (SceneObject* object = &graphic->Owner(); object; object = object->Parent())
             if (object->name == name)
                 return object;
     return nullptr;
