@@ -122,6 +122,8 @@ bool TextLayout::TrySize(std::string_view text, const TextStyle& style, float si
 /// Finds the largest whole size that fits. Whole sizes let the labels of a screen share their rasterised glyphs.
 void TextLayout::ShrinkToFit(std::string_view text, const TextStyle& style) {
     float fitting = *style.minSize;
+    if (!TrySize(text, style, fitting))
+        return;
     float tooLarge = style.size;
     while (std::ceil(tooLarge) - std::floor(fitting) > 1) {
         const float size = std::floor((std::floor(fitting) + std::ceil(tooLarge)) / 2);

@@ -8,7 +8,7 @@ namespace Engine::Utf8 {
 
 char32_t Take(std::string_view& text) {
     constexpr char32_t Replacement = U'\uFFFD';
-    const gunichar character = g_utf8_get_char_validated(text.data(), std::ssize(text));
+    const gunichar character = g_utf8_get_char_validated(text.data(), static_cast<gssize>(text.size()));
     const bool isValid = g_unichar_validate(character);
     text.remove_prefix(isValid ? g_unichar_to_utf8(character, nullptr) : 1);
     return isValid ? character : Replacement;
