@@ -1,6 +1,7 @@
 #include "engine/Window/Program.h"
 
 #include "engine/Async/FrameLoop.h"
+#include "engine/Audio/AudioOutput.h"
 #include "engine/Base/Log.h"
 #include "engine/Base/ScopeExit.h"
 #include "engine/Device/Application.h"
@@ -48,6 +49,7 @@ void Play(const Program& program, const LaunchOptions& options) {
     Device::Current().dataFolder = isUsualFolder ? UserDataFolder(program.command) : absolute(options.dataFolder);
     Window window(program, options);
     const DesktopOpener opener;
+    const Subscription sound = AudioOutput::OpenSoundCard();
     const ScopeExit end([] {
         Log::Guarded([] { Application::Current().quitting.Emit(); });
         Scenes::UnloadAll();
