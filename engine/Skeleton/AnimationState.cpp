@@ -79,7 +79,7 @@ void AnimationState::Begin(Track& track, Entry entry) {
         Post(interrupted, replaced);
         // One that has not played yet has nothing to blend from, and must not pile up while time stands still.
         const bool hasPlayed = replaced->trackTime != 0 || replaced->mixTime != 0;
-        entry->earlier = hasPlayed ? replaced : std::move(replaced->earlier);
+        entry->earlier = hasPlayed ? replaced : std::exchange(replaced->earlier, nullptr);
         if (!hasPlayed)
             End(replaced);
     }

@@ -60,7 +60,8 @@ public:
     }
 
 private:
-    static constexpr std::size_t ValueSize = sizeof(Value) / sizeof(decltype(numbers)::value_type);
+    static constexpr std::size_t NumberSize = sizeof(float);
+    static constexpr std::size_t ValueSize = sizeof(Value) / NumberSize;
     using Numbers = std::array<float, ValueSize>;
 
     Value ValueAt(std::size_t start) const {

@@ -69,6 +69,16 @@ TEST_F(AnimationStateTest, AReplacedAnimationBlendsOutInSilence) {
     EXPECT_THAT(ToldOver(0.1s), ElementsAre("shoot ended", "shoot disposed"));
 }
 
+TEST_F(AnimationStateTest, AnAnimationThatNeverPlayedEndsAtOnceAndHandsOnItsBlend) {
+    Record(state.Ended(), "ended");
+    state.SetAnimation(0, "lean", true);
+    state.Update(1s);
+    state.SetAnimation(0, "walk", true);
+    state.SetAnimation(0, "idle", true);
+    EXPECT_NEAR(LeanAfter(0.125s), 45, 0.01);
+    EXPECT_THAT(ToldOver(1s), ElementsAre("walk ended", "lean ended"));
+}
+
 TEST_F(AnimationStateTest, BlendsInAndFadesOutOverTheMixWithoutAJump) {
     state.SetAnimation(0, "idle", true);
     state.Update(1s);
