@@ -1,0 +1,77 @@
+#include "content/Kit/Inputs.h"
+
+#include "content/Kit/Buttons.h"
+#include "content/Kit/Pictures.h"
+#include "content/Kit/Texts.h"
+
+namespace Content::Kit {
+namespace {
+
+constexpr float OptionHeight = 120;
+constexpr Insets ListPadding{20, 20, 20, 28};
+
+/// Half an option more than fit, so that a longer list shows that it goes on.
+constexpr float ListHeight = 6.5f * OptionHeight + ListPadding.top + ListPadding.bottom;
+
+void BuildOption(SceneObject& root) {
+    const Widget option = Node(root).Height(OptionHeight).Add<UI::Toggle>();
+    const Widget highlight = Shape(option, "rounded-medium").Stretch(Insets::Symmetric(0, 6));
+    highlight->SetColor(Palette::Sun);
+    option->checkmark = highlight;
+    Label(option, "Name").Stretch(Insets::Symmetric(16, 4));
+    AddPressSound(*option);
+}
+
+void AddList(Widget<UI::Dropdown> dropdown) {
+    const Node list = Shape(dropdown, "panel").Hidden();
+    list.Rect().SetAnchors(Anchor::BottomLeft, Anchor::BottomRight).SetPivot(Anchor::Top).SetHeight(ListHeight);
+    const Scroller scroller(list);
+    scroller.view.Stretch(ListPadding);
+    dropdown->list = list.Rect();
+    dropdown->itemContainer = scroller.content.Column({});
+    dropdown->itemTemplate = Template("Option", BuildOption);
+}
+
+} // namespace
+
+Scroller::Scroller(Node parent, Direction direction, std::string name)
+    : view(parent.Child(std::move(name)).Add<UI::ScrollView>()), content(view.Child("Content")) {
+    view.Add<UI::RectMask>();
+    view->content = content.Rect();
+    view->horizontal = direction == Horizontal;
+    view->vertical = direction == Vertical;
+    if (direction == Vertical)
+        content.Stretch({}, Anchor::TopLeft, Anchor::TopRight).Pivot(Anchor::Top).Fit(UI::Fit::Height);
+    else
+        content.Stretch({}, Anchor::BottomLeft, Anchor::TopLeft).Pivot(Anchor::Left).Fit(UI::Fit::Width);
+}
+
+Widget<UI::Dropdown> Dropdown(Node parent, std::string name, const std::string& icon) {
+    const Widget dropdown = parent.Child(std::move(name)).Add<UI::Dropdown>();
+    const Node line = Raised(*dropdown, "button", Tone::Quiet).face.Row({8, Insets::Symmetric(24, 8)});
+    Icon(line, icon, IconColorOn(Tone::Quiet), 60);
+    dropdown->caption = Label(line, "Caption", {.size = 42, .minSize = 24, .wraps = true});
+    Icon(line, "chevron-down", IconColorOn(Tone::Quiet), 44);
+    AddList(dropdown);
+    return dropdown.Height(Metrics::Control);
+}
+
+Widget<UI::InputField> TextField(Node parent, std::string name, const std::string& placeholderKey) {
+    const Widget field = parent.Child(std::move(name)).Add<UI::InputField>();
+    const Ref<UI::Image> box = Shape(field, "field");
+    field->Keep(field->State().Subscribe([box, focused = ShapeSprite("field-focused")](UI::SelectionState state) {
+        box->overrideSprite = state == UI::SelectionState::Selected ? focused : Sprite();
+    }));
+
+    const Node window = field.Child("Window").Stretch(Insets::Symmetric(32, 12));
+    window.Add<UI::RectMask>();
+    field->placeholder = Text(window, placeholderKey, Type::FromStart(Type::Body), Palette::SoftInk);
+    const Widget label = Label(window, "Text", {.size = 48});
+    auto& caret = label.Child("Caret").Size({4, 60}).Add<UI::Image>();
+    caret.SetColor(Palette::Ink);
+    field->label = label;
+    field->caret = caret;
+    return field.Height(Metrics::Control);
+}
+
+} // namespace Content::Kit

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "content/Kit/Node.h"
+#include "engine/UI/Controls/Dropdown.h"
+#include "engine/UI/Controls/InputField.h"
+#include "engine/UI/Controls/ScrollView.h"
+
+namespace Content::Kit {
+
+/// A view that fills the parent, and the content that moves in it, which is as long as what its layout holds.
+struct Scroller {
+    enum Direction { Vertical, Horizontal };
+
+    explicit Scroller(Node parent, Direction direction = Vertical, std::string name = "Scroller");
+
+    Widget<UI::ScrollView> view;
+    Node content;
+};
+
+/// A button that shows the chosen option. It fills the width that it is given.
+Widget<UI::Dropdown> Dropdown(Node parent, std::string name, const std::string& icon = "list");
+
+/// It fills the width that it is given.
+Widget<UI::InputField> TextField(Node parent, std::string name, const std::string& placeholderKey);
+
+} // namespace Content::Kit

@@ -1,0 +1,63 @@
+#include "game/App/UI/Dialogs/ModalDialog.h"
+
+#include "Infrastructure/Runtime/Extensions/TimelinePlayerExtensions.h"
+#include "core/System/Scene/SceneObjectExtensions.h"
+#include "engine/Async/Combinators.h"
+#include "engine/Async/Waits.h"
+#include "engine/UI/Controls/Button.h"
+
+namespace Vastrum::App::UI {
+
+using Infrastructure::Extensions::TimelinePlayerExtensions::PlayAsync;
+namespace SceneObjectExtensions = Ondrel::Core::SceneObjectExtensions;
+
+Task<> ModalDialog::ShowWithAnimation(CancellationToken token) {
+    SceneObjectExtensions::SetActive(contentObjects, true);
+    if (auto* animation = Owner().Find<IShowModalDialogAnimation>())
+        co_await animation->ShowDialogWithAnimation(token);
+}
+
+Task<> ModalDialog::HideWithAnimation(CancellationToken token) {
+    if (auto* animation = Owner().Find<IHideModalDialogAnimation>())
+        co_await animation->HideDialogWithAnimation(token);
+    SceneObjectExtensions::DisableAll(contentObjects);
+}
+
+void ModalDialog::OnStart() {
+    SceneObjectExtensions::DisableAll(contentObjects);
+}
+
+Task<DialogAnswer> OkCancelModalDialog::Run(bool autoHide) {
+    const CancellationToken token = DestroyToken();
+    // A dialog that was made in this frame has yet to start, which hides its content.
+    co_await NextFrame(token);
+    co_await ShowWithAnimation(token);
+    DialogAnswer answer = buttons[co_await FirstClick(token)]->result;
+    co_await ResultHandler().HandleDialogResult(answer);
+    if (autoHide && !token.IsCancelled())
+        co_await HideWithAnimation(token);
+    co_return answer;
+}
+
+Task<std::size_t> OkCancelModalDialog::FirstClick(const CancellationToken& token) const {
+    std::vector<Task<>> clicks;
+    clicks.reserve(buttons.size());
+    for (const Ref<DialogButton>& button : buttons)
+        clicks.push_back(button->Owner().Get<Engine::UI::Button>().NextClick(token));
+    return WhenAny(clicks);
+}
+
+IDialogResultHandler& OkCancelModalDialog::ResultHandler() const {
+    auto* own = Owner().Find<IDialogResultHandler>();
+    return own ? *own : DefaultDialogResultHandler::Instance();
+}
+
+Task<> ShowModalDialogUsingTimeline::ShowDialogWithAnimation(CancellationToken token) {
+    return PlayAsync(timeline, token);
+}
+
+Task<> HideModalDialogUsingTimeline::HideDialogWithAnimation(CancellationToken token) {
+    return PlayAsync(timeline, token);
+}
+
+} // namespace Vastrum::App::UI
