@@ -32,7 +32,10 @@ void AddScenery(SceneObject& root) {
 }
 
 void AddCharacter(SceneObject& root, float x, const std::string& kind, std::string_view animation) {
-    AddAt(root, {x, Ground}).Add<SkeletonAnimation>(SkeletonData::Load(kind)).GetState().SetAnimation(0, animation, true);
+    AddAt(root, {x, Ground})
+        .Add<SkeletonAnimation>(SkeletonData::Load(kind))
+        .GetState()
+        .SetAnimation(0, animation, true);
 }
 
 void AddCharacters(SceneObject& root) {

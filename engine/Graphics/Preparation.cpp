@@ -26,7 +26,8 @@ Task<> Rasterise(DrawList list) {
 
 Subscription RasteriseInto(RasterCache& cache) {
     cacheToFill = &cache;
-    return Subscription([] { cacheToFill = nullptr; });
+    auto collecting = std::make_shared<Subscription>(FrameLoop::On(Phase::Platform, [&cache] { cache.Collect(); }));
+    return Subscription([collecting] { cacheToFill = nullptr; });
 }
 
 } // namespace Engine

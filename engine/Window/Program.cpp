@@ -13,6 +13,8 @@
 #include "engine/Window/FramePacer.h"
 #include "engine/Window/Window.h"
 
+#include <malloc.h>
+
 #include <thread>
 
 namespace Engine {
@@ -23,28 +25,38 @@ constexpr int UsageErrorStatus = 2;
 /// A minimised game only looks out for events, this many times a second.
 constexpr int PausedRate = 10;
 
-int FrameRate(const Window& window) {
+/// Once nothing has moved for a while, a slower beat saves the battery and nobody can tell.
+constexpr int StillRate = 30;
+constexpr int FramesUntilStill = 30;
+
+/// Left to itself, the allocator learns to keep blocks the size of a backdrop instead of giving them back.
+constexpr int SmallestBlockGivenBack = 512 * 1024;
+
+int FrameRate(const Window& window, int stillFrames) {
+    const int wish = Application::Current().targetFrameRate.value_or(0);
+    const int target = wish > 0 ? wish : Screen::Current().refreshRate;
     if (window.IsMinimised())
-        return PausedRate;
-    const int target = Application::Current().targetFrameRate.value_or(0);
-    return target > 0 ? target : Screen::Current().refreshRate;
+        return std::min(target, PausedRate);
+    return stillFrames < FramesUntilStill ? target : std::min(target, StillRate);
 }
 
 void RunFrames(Window& window) {
     using Steady = std::chrono::steady_clock;
     FramePacer pacer(Steady::now());
+    int stillFrames = 0;
     while (!Application::Current().IsQuitRequested()) {
         const Seconds elapsed = pacer.BeginFrame(Steady::now());
         window.HandleEvents();
         if (!window.IsMinimised()) {
             FrameLoop::Step(elapsed);
-            window.Show();
+            stillFrames = window.Show() ? 0 : std::min(stillFrames + 1, FramesUntilStill);
         }
-        std::this_thread::sleep_until(pacer.NextFrameTime(FrameRate(window)));
+        std::this_thread::sleep_until(pacer.NextFrameTime(FrameRate(window, stillFrames)));
     }
 }
 
 void Play(const Program& program, const LaunchOptions& options) {
+    mallopt(M_MMAP_THRESHOLD, SmallestBlockGivenBack);
     const bool isUsualFolder = options.dataFolder.empty();
     Device::Current().dataFolder = isUsualFolder ? UserDataFolder(program.command) : absolute(options.dataFolder);
     Window window(program, options);

@@ -7,6 +7,7 @@
 #include "engine/Graphics/Frame.h"
 #include "engine/Graphics/Preparation.h"
 #include "engine/Input/Input.h"
+#include "engine/Window/Display.h"
 #include "engine/Window/InputTranslation.h"
 
 namespace Engine {
@@ -52,6 +53,7 @@ Uint32 FullScreenFlag(bool isFullScreen) {
 }
 
 Owned<SDL_Window> OpenWindow(const Program& program, const LaunchOptions& options) {
+    ConnectToDisplay(program.title);
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     SDL_Window* made = SDL_CreateWindow(program.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         options.width, options.height, flags | FullScreenFlag(options.isFullScreen));
@@ -68,8 +70,7 @@ void Announce(Signal<bool>& signal, bool value) {
 } // namespace
 
 Window::Window(const Program& program, const LaunchOptions& options)
-    : video(program.title),
-      window(OpenWindow(program, options)),
+    : window(OpenWindow(program, options)),
       presenter(*window),
       rasterising(RasteriseInto(presenter.Cache())),
       pixelsPerPoint(MeasureScreen(*window)),

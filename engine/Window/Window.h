@@ -4,7 +4,6 @@
 #include "engine/Graphics/Backend/Presenter.h"
 #include "engine/Window/LaunchOptions.h"
 #include "engine/Window/Program.h"
-#include "engine/Window/VideoSystem.h"
 
 struct SDL_WindowEvent;
 
@@ -28,7 +27,6 @@ private:
     void SetMinimised(bool value);
     void FollowRequests();
 
-    VideoSystem video;
     Owned<SDL_Window> window;
     Presenter presenter;
     Subscription rasterising;

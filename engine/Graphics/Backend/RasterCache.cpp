@@ -9,12 +9,20 @@
 namespace Engine {
 namespace {
 
-/// Pictures too large for the atlas may fill this many screens, or more while more than that is on show.
-constexpr std::size_t ScreensOfLargePictures = 7;
+// Pictures too large for the atlas are measured in screens. A loading scene brings all that it might show, so there is
+// room for more at first; what then stays unseen for some seconds is trimmed further.
+constexpr std::size_t ScreensAtMost = 9;
+constexpr std::size_t ScreensAtRest = 3;
+constexpr std::uint64_t FramesUntilRest = 300;
+
+/// What the last frame showed is never evicted, as the frame in the making is likely to need it.
+constexpr std::uint64_t FramesSpared = 1;
+
+constexpr std::size_t PixelsCollectedAFrame = 1'000'000;
 
 constexpr int SmallestAtlasSide = 2048;
 constexpr int LargestAtlasSide = 8192;
-constexpr int AtlasSideStep = 768;
+constexpr int AtlasSideStep = 1024;
 
 /// A picture holds still when its scale changes by less than this part from one frame to the next.
 constexpr float StillTolerance = 0.001f;
@@ -25,7 +33,7 @@ Sharpness SharpnessOf(const Quad& quad) {
 
 int AtlasSideFor(int screenHeight) {
     const auto side = static_cast<int>(2 * static_cast<float>(screenHeight) * Sharpness::Oversampling(screenHeight));
-    return std::clamp((side + AtlasSideStep / 2) / AtlasSideStep * AtlasSideStep, SmallestAtlasSide, LargestAtlasSide);
+    return std::clamp(side / AtlasSideStep * AtlasSideStep, SmallestAtlasSide, LargestAtlasSide);
 }
 
 } // namespace
@@ -42,7 +50,7 @@ void RasterCache::BeginFrame() {
         return std::cmp_equal(item.second.picture.use_count(), entries.count(item.first));
     });
     FitAtlasToScreen();
-    CollectOrders();
+    TrimLargePictures(ScreensAtRest, FramesUntilRest);
 }
 
 const Patch& RasterCache::Find(const Quad& quad) {
@@ -61,13 +69,22 @@ void RasterCache::Request(const Quad& quad) {
     const auto& picture = quad.sprite.Source();
     if (Entry* entry = Nearest(quad, sharpness); entry && sharpness.IsMetBy(entry->density))
         entry->lastUse = frame;
-    else if (picture->CanDrawOnAnyThread() && !IsOrdered(quad))
+    else if (picture->CanDrawOnAnyThread() && !IsAwaited(quad))
         orders.push_back({picture, sharpness.Ideal(), workers.Rasterise(picture, sharpness.Ideal())});
 }
 
-bool RasterCache::IsAwaited(const Quad& quad) {
-    CollectOrders();
-    return IsOrdered(quad);
+bool RasterCache::IsAwaited(const Quad& quad) const {
+    return std::ranges::any_of(orders, [&](const Order& order) {
+        return order.picture == quad.sprite.Source() && SharpnessOf(quad).IsMetBy(order.density);
+    });
+}
+
+void RasterCache::Collect() {
+    std::size_t pixelCount = 0;
+    for (Order& order : orders)
+        if (pixelCount < PixelsCollectedAFrame && order.raster.wait_for(0s) == std::future_status::ready)
+            pixelCount += Add(order.picture, order.density, [&] { return order.raster.get(); }).patch.pixelCount;
+    orders.remove_if([](const Order& order) { return !order.raster.valid(); });
 }
 
 RasterCache::Usage RasterCache::CurrentUsage() const {
@@ -98,19 +115,6 @@ bool RasterCache::MakesDo(const Entry& entry, const Sharpness& sharpness) {
     return true;
 }
 
-bool RasterCache::IsOrdered(const Quad& quad) const {
-    return std::ranges::any_of(orders, [&](const Order& order) {
-        return order.picture == quad.sprite.Source() && SharpnessOf(quad).IsMetBy(order.density);
-    });
-}
-
-void RasterCache::CollectOrders() {
-    for (Order& order : orders)
-        if (order.raster.wait_for(0s) == std::future_status::ready)
-            Add(order.picture, order.density, [&] { return order.raster.get(); });
-    orders.remove_if([](const Order& order) { return !order.raster.valid(); });
-}
-
 /// A picture that cannot be drawn is kept as a blank, so that its error is not logged in every frame.
 RasterCache::Entry& RasterCache::Add(std::shared_ptr<const Picture> picture, float density,
                                      const std::function<Raster()>& rasterise) {
@@ -127,22 +131,25 @@ Patch RasterCache::Upload(const Raster& raster) {
     while (atlas->Suits(raster)) {
         if (std::optional<Patch> patch = atlas->Upload(raster))
             return std::move(*patch);
-        if (!EvictOldest(true))
+        if (!EvictOldest(true, FramesSpared))
             break;
     }
-    const std::size_t limit = ScreensOfLargePictures * Screen::Current().width * Screen::Current().height;
-    while (PixelsOutsideAtlas() + raster.pixels.size() > limit && EvictOldest(false)) {
-    }
+    TrimLargePictures(ScreensAtMost, FramesSpared);
     return UploadAlone(renderer, raster);
 }
 
-/// Spares what this frame and the last one show, as the frame in the making is likely to need it.
-bool RasterCache::EvictOldest(bool fromAtlas) {
+void RasterCache::TrimLargePictures(std::size_t screens, std::uint64_t framesUnseen) {
+    const std::size_t limit = screens * Screen::Current().width * Screen::Current().height;
+    while (PixelsOutsideAtlas() > limit && EvictOldest(false, framesUnseen)) {
+    }
+}
+
+bool RasterCache::EvictOldest(bool fromAtlas, std::uint64_t framesUnseen) {
     const auto age = [&](const Entries::value_type& item) {
         return item.second.patch.isInAtlas == fromAtlas ? frame - item.second.lastUse : 0;
     };
     const auto oldest = std::ranges::max_element(entries, {}, age);
-    if (oldest == entries.end() || age(*oldest) <= 1)
+    if (oldest == entries.end() || age(*oldest) <= framesUnseen)
         return false;
     entries.erase(oldest);
     return true;

@@ -32,8 +32,11 @@ public:
     /// Has the quad's picture rasterised in the background, unless it is there already or cannot be.
     void Request(const Quad& quad);
 
-    /// Takes in what the background has finished, and tells whether the quad's picture is still to come.
-    bool IsAwaited(const Quad& quad);
+    /// Whether the quad's picture has been requested and is yet to be collected.
+    bool IsAwaited(const Quad& quad) const;
+
+    /// Takes in what the background has finished, though no more than one frame has time for.
+    void Collect();
 
     Usage CurrentUsage() const;
 
@@ -60,11 +63,10 @@ private:
 
     Entry* Nearest(const Quad& quad, const Sharpness& sharpness);
     bool MakesDo(const Entry& entry, const Sharpness& sharpness);
-    bool IsOrdered(const Quad& quad) const;
-    void CollectOrders();
     Entry& Add(std::shared_ptr<const Picture> picture, float density, const std::function<Raster()>& rasterise);
     Patch Upload(const Raster& raster);
-    bool EvictOldest(bool fromAtlas);
+    void TrimLargePictures(std::size_t screens, std::uint64_t framesUnseen);
+    bool EvictOldest(bool fromAtlas, std::uint64_t framesUnseen);
     std::size_t PixelsOutsideAtlas() const;
     void FitAtlasToScreen();
 

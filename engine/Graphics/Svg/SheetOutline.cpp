@@ -120,7 +120,7 @@ void ReadTags(std::string_view svg, std::string_view fileName, OutlineReader& re
                                             g_markup_parse_context_free);
     GError* error = nullptr;
     const ScopeExit freeError([&] { g_clear_error(&error); });
-    if (g_markup_parse_context_parse(parser.get(), svg.data(), std::ssize(svg), &error) &&
+    if (g_markup_parse_context_parse(parser.get(), svg.data(), svg.size(), &error) &&
         g_markup_parse_context_end_parse(parser.get(), &error))
         return;
     int line = 0;

@@ -52,7 +52,11 @@ TEST_F(RasterCacheTest, MemoryStaysBoundedAndWhatIsOnShowStays) {
     }
     EXPECT_EQ(RastersMade(), 151);
     EXPECT_EQ(presenter.DrawCallCount(), 1);
-    EXPECT_LE(presenter.Cache().CurrentUsage().texturePixels, 12'000'000U);
+    EXPECT_LE(presenter.Cache().CurrentUsage().texturePixels, 14'000'000U);
+
+    for (int frame = 0; frame < 400; ++frame)
+        Show(steady);
+    EXPECT_LE(presenter.Cache().CurrentUsage().texturePixels, 7'000'000U);
 }
 
 TEST_F(RasterCacheTest, APictureThatNobodyHoldsIsFreed) {

@@ -1,4 +1,4 @@
-#include "engine/Window/VideoSystem.h"
+#include "engine/Window/Display.h"
 
 #include "engine/Graphics/Backend/Sdl.h"
 
@@ -17,7 +17,7 @@ const char* DesktopDrivers() {
 
 } // namespace
 
-VideoSystem::VideoSystem(const std::string& applicationName) {
+void ConnectToDisplay(const std::string& applicationName) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, DesktopDrivers());
     SDL_SetHint(SDL_HINT_APP_NAME, applicationName.c_str());
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -25,10 +25,6 @@ VideoSystem::VideoSystem(const std::string& applicationName) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         throw DisplayError("there is no display to open a window on; start the game from a desktop");
-}
-
-VideoSystem::~VideoSystem() {
-    SDL_Quit();
 }
 
 } // namespace Engine
