@@ -1,0 +1,5 @@
+#include "app/Play.h"
+
+int main(int argumentCount, char** arguments) {
+    return App::Play("editor", argumentCount, arguments);
+}

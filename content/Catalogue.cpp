@@ -1,0 +1,55 @@
+#include "content/Catalogue.h"
+
+#include "content/Home/HomeScreen.h"
+#include "content/Keys.h"
+#include "content/Loading/LoadingScene.h"
+#include "content/LogViewer/LogViewer.h"
+#include "content/Sections/Sections.h"
+#include "content/StartUp/StartUpScene.h"
+#include "core/App/AppInfoSettings.h"
+#include "core/CloudAnalytics/CloudAnalyticsService.h"
+#include "core/RemoteConfig/RemoteConfigProjectSettings.h"
+#include "game/Scenes/Navigation/NavigationService.h"
+#include "game/Scenes/StartUp/StartUp.h"
+
+namespace Content {
+
+namespace {
+
+using Engine::Catalogue::AddScene;
+using Engine::Catalogue::AddTemplate;
+using Vastrum::PracticeMode::GameOver::NavigationService;
+
+void EnterSettings() {
+    using Ondrel::Core::AppInfoSettings;
+    using Ondrel::Core::RemoteConfig::RemoteConfigProjectSettings;
+    AppInfoSettings::AddToCatalogue(AppInfoSettings::FromBuildConfig);
+    RemoteConfigProjectSettings::AddToCatalogue(RemoteConfigProjectSettings::FromBuildConfig);
+    Ondrel::CloudAnalytics::CloudAnalyticsService::AddOptionsToCatalogue();
+}
+
+void EnterShell() {
+    AddScene(Keys::StartUp, BuildStartUpScene);
+    AddTemplate(Ondrel::Scenes::StartUp::StartUp::CoverKey, BuildStartUpCover);
+    AddScene(NavigationService::ProgressSceneKey, BuildLoadingScene);
+    AddLogViewer(Keys::Home);
+}
+
+void EnterMenus() {
+    AddScene(Keys::Home, BuildHomeScreen);
+}
+
+} // namespace
+
+void FillCatalogue() {
+    EnterSettings();
+    EnterShell();
+    EnterSections();
+    EnterMenus();
+}
+
+void StartGame() {
+    Engine::Catalogue::LoadScene(Keys::StartUp).Forget();
+}
+
+} // namespace Content

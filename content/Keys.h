@@ -1,0 +1,18 @@
+#pragma once
+
+#include <array>
+
+/// The catalogue keys of the scenes, which are also their names. Keys that the game's code asks for are declared there.
+namespace Content::Keys {
+
+inline constexpr const char* StartUp = "StartUp";
+inline constexpr const char* Home = "Home";
+inline constexpr const char* LevelsMap = "LevelsMap";
+
+inline constexpr const char* MeadowLevel = "Level.Meadow";
+inline constexpr const char* OrchardLevel = "Level.Orchard";
+inline constexpr const char* MarshLevel = "Level.Marsh";
+inline constexpr const char* SnowLevel = "Level.Snow";
+inline constexpr std::array Levels{MeadowLevel, OrchardLevel, MarshLevel, SnowLevel};
+
+} // namespace Content::Keys

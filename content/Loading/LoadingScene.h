@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/Scene/SceneObject.h"
+
+namespace Vastrum::Zephrane::App::Levels {
+class SceneInitializationTaskRunner;
+}
+
+namespace Content {
+
+void BuildLoadingScene(Engine::SceneObject& root);
+
+/// Has the loading screen melt away over the scene as it starts. Every scene calls this or `RevealAfter`.
+void Reveal(Engine::SceneObject& scene);
+
+/// The same, once the task is done.
+void RevealAfter(Engine::SceneObject& scene, Vastrum::Zephrane::App::Levels::SceneInitializationTaskRunner& task);
+
+} // namespace Content

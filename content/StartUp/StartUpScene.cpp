@@ -1,0 +1,66 @@
+#include "content/StartUp/StartUpScene.h"
+
+#include "Infrastructure/Runtime/App/Variables/KeepAlive.h"
+#include "Infrastructure/Runtime/Timeline/Storyboard.h"
+#include "content/Keys.h"
+#include "content/Loading/Cover.h"
+#include "content/LogViewer/LogViewer.h"
+#include "engine/UI/Canvas.h"
+#include "engine/UI/Controls/Button.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/Label.h"
+#include "engine/UI/LocalizedText.h"
+#include "game/Scenes/StartUp/SetMaxFramerate.h"
+#include "game/Scenes/StartUp/StartUp.h"
+
+namespace Content {
+
+using namespace Engine;
+
+namespace {
+
+/// It needs no art, and falls back on words of its own, since missing files may be what it is about.
+void BuildFailureMessage(SceneObject& root) {
+    constexpr int OverTheCover = 25'000;
+    root.Add<UI::Canvas>(OverTheCover);
+    root.Add<UI::Image>().SetColor(CoverColor);
+    root.Keep(root.Add<UI::Button>().OnClick([] { Application::Current().Quit(); }));
+
+    SceneObject& message = root.AddChild("Message");
+    const TextStyle style{.size = 72, .minSize = 40, .wraps = true};
+    message.Add<UI::Label>("The game could not start.", style).Rectangle().Stretch(UI::Insets::All(120));
+    message.Add<UI::LocalizedText>(LocalizedString{"startUp.failed"});
+}
+
+} // namespace
+
+void BuildStartUpScene(SceneObject& root) {
+    SceneObject& night = root.AddChild("Night");
+    night.Add<UI::Canvas>();
+    night.Add<UI::Image>().SetColor(CoverColor);
+
+    // It outlives the scene, so that remote settings which come late still apply.
+    SceneObject& services = root.AddChild("StartUp");
+    services.Add<Vastrum::Infrastructure::Variables::KeepAlive>();
+    services.Add<SetMaxFramerate>();
+    auto& scenes = services.Add<Ondrel::MirrowfenGame::SceneRegistry>();
+    scenes.startPlaying = Ondrel::AssetReferenceScene(Keys::Home);
+
+    auto& startUp = services.Add<Ondrel::Scenes::StartUp::StartUp>();
+    startUp.sceneRegistry = scenes;
+    startUp.reporterTemplate = *Catalogue::Get<Template>(LogViewerKey);
+    startUp.failureMessageTemplate = Template("StartUpFailure", BuildFailureMessage);
+}
+
+void BuildStartUpCover(SceneObject& root) {
+    SceneObject& title = BuildCover(root);
+    title.Add<UI::Image>(Sprite::Load("ui/title#stacked"), UI::ImageMode::KeepAspect);
+
+    // Most start-ups are over within a few frames, and should not flash the title.
+    Vastrum::Timeline::Storyboard(root, TimeMode::Unscaled)
+        .Fade(title, 0, 1, {100ms, 200ms})
+        .Pop(title, 0.8f, 1, {100ms, 350ms})
+        .AutoPlay();
+}
+
+} // namespace Content

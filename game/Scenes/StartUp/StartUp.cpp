@@ -1,0 +1,110 @@
+#include "game/Scenes/StartUp/StartUp.h"
+
+#include "core/Analytics/AnalyticsServices.h"
+#include "core/CloudAnalytics/CloudAnalyticsService.h"
+#include "core/Diagnostics/DiagnosticsService.h"
+#include "core/Hosting/LifeTimeService.h"
+#include "core/LogsViewer/Reporter.h"
+#include "core/Services/RestApiService.h"
+#include "engine/Base/Log.h"
+#include "engine/Device/Application.h"
+#include "engine/Localization/Localization.h"
+#include "game/App/State/Game.h"
+#include "game/Scenes/StartUp/NewInstallationDetector.h"
+
+namespace Ondrel::Scenes::StartUp {
+
+using namespace Core;
+using MirrowfenGame::Game;
+using Vastrum::PracticeMode::GameOver::NavigationService;
+
+namespace {
+
+Task<> ShowCover() {
+    const Ref startUpScene = Active();
+    const Ref<SceneObject> cover = co_await Catalogue::Instantiate(StartUp::CoverKey);
+    // A quick start-up may overtake its cover, which must not land on another scene.
+    if (!startUpScene)
+        Destroy(*cover);
+}
+
+Task<> SetupLifeTime(std::shared_ptr<IGameHost> host, std::shared_ptr<Analytics::IAnalyticsService> analytics) {
+    const auto service =
+        std::make_shared<LifeTimeService>(*analytics, host->GetApplicationInfo(), host->GetBuildInfo());
+    co_await service->StartAsync({});
+    host->RegisterService<LifeTimeService>(service);
+}
+
+} // namespace
+
+Task<> StartUp::RunOrExplain(CancellationToken token) {
+    try {
+        co_await Run(token);
+    } catch (const OperationCancelledError&) {
+        throw;
+    } catch (const std::exception& error) {
+        Log::Exception(error);
+        Application::Current().exitStatus = EXIT_FAILURE;
+        Instantiate(failureMessageTemplate, Persistent());
+    }
+}
+
+Task<> StartUp::Run(CancellationToken token) {
+    const std::shared_ptr<IGameHost> host = co_await GameHost::CreateDefaultHost(token);
+    SetupDebugLogsViewerFor(*host);
+    const auto diagnostics = co_await SetupDiagnostics(host, token);
+    const auto analytics = co_await SetupAnalytics(host, token);
+    co_await SetupLifeTime(host, analytics);
+    Vastrum::Zephrane::Scenes::StartUp::NewInstallationDetector::CheckAndUpdateState();
+
+    ShowCover().Forget();
+
+    const auto restApi =
+        std::make_shared<Services::RestApiService>(*diagnostics, host->GetApplicationInfo(), host->GetBuildInfo());
+    host->RegisterService<Services::RestApiService>(restApi);
+
+    Engine::Localization::Current().SelectedLocale();
+    co_await Game::Load(nullptr, sceneRegistry);
+
+    co_await Game::Instance().Navigation().GoTo(sceneRegistry->startPlaying, NavigationService::UsualDuration, true);
+}
+
+void StartUp::SetupDebugLogsViewerFor(const IGameHost& gameHost) {
+    const ReleaseType releaseType = gameHost.GetBuildInfo().releaseType;
+    reporter = Instantiate(reporterTemplate).Get<Reporter>();
+    Reporter::SetIsErrorNotifioncationsEnabled(ReleaseTypeExtensions::SupportDevelopmentMode(releaseType));
+    reporter->SetShowOnlyForHomeScreen(releaseType == ReleaseType::Production);
+}
+
+auto StartUp::SetupDiagnostics(std::shared_ptr<IGameHost> gameHost, CancellationToken token)
+    -> Task<std::shared_ptr<IDiagnosticsService>> {
+    using namespace Diagnostics;
+    const auto latestMessages = std::make_shared<LatestDebugLogMessagesService>();
+    co_await latestMessages->StartAsync(token);
+
+    const auto service = std::make_shared<DiagnosticsService>(std::vector<std::shared_ptr<IDiagnosticsService>>{
+        std::make_shared<DebugLogDiagnisticService>(),
+        std::make_shared<CrashReportingDiagnosticsService>(latestMessages),
+    });
+    gameHost->RegisterService<IDiagnosticsService>(service);
+    co_return service;
+}
+
+auto StartUp::SetupAnalytics(std::shared_ptr<IGameHost> gameHost, CancellationToken token)
+    -> Task<std::shared_ptr<IAnalyticsService>> {
+    using namespace Analytics;
+    EngineAnalytics::Disable();
+    const auto cloud = std::make_shared<Ondrel::CloudAnalytics::CloudAnalyticsService>(gameHost->GetBuildInfo(),
+                                                                                       gameHost->GetApplicationInfo());
+    co_await cloud->StartAsync(token);
+
+    const auto service = std::make_shared<AnalyticsServices>(std::vector<std::shared_ptr<IAnalyticsService>>{
+        std::make_shared<DebugLogAnalyticsService>(),
+        std::make_shared<CrashReportingAnalyticsService>(),
+        cloud,
+    });
+    gameHost->RegisterService<IAnalyticsService>(service);
+    co_return service;
+}
+
+} // namespace Ondrel::Scenes::StartUp
