@@ -4,7 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <ctime>
+#include <algorithm>
+#include <chrono>
 
 namespace Ondrel::KeltorMath::Problems {
 namespace {
@@ -13,13 +14,6 @@ void ForEachLevel(auto action) {
     for (const Curriculum::Entry& section : Curriculum::Sections())
         for (int level = 1; level <= NumberOfLevels; ++level)
             action(*section.config->CreateProblemGeneratorFor({section.sectionId, level}));
-}
-
-/// The processor's time, so that a busy machine does not pass for a slow problem.
-double ThreadSeconds() {
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
 }
 
 /// The budget is 5 microseconds, with the building of the generators counted in. The argument is the length of a run:
@@ -36,21 +30,25 @@ void AverageProblem(benchmark::State& state) {
 }
 BENCHMARK(AverageProblem)->Arg(20)->Arg(1000)->Unit(benchmark::kMillisecond);
 
-/// The budget is 1 millisecond.
+/// The budget is 1 millisecond. Every iteration draws the very same problems and each problem keeps its best time, so
+/// that an interruption does not pass for a slow problem.
 void SlowestProblem(benchmark::State& state) {
-    Engine::Random::Seed(1);
-    double slowest = 0;
-    for ([[maybe_unused]] auto iteration : state)
+    using Clock = std::chrono::steady_clock;
+    std::vector best(Curriculum::Sections().size() * NumberOfLevels * state.range(), Clock::duration::max());
+    for ([[maybe_unused]] auto iteration : state) {
+        Engine::Random::Seed(1);
+        auto time = best.begin();
         ForEachLevel([&](ProblemGenerator& generator) {
-            for (int done = 0; done < state.range(); ++done) {
-                const double start = ThreadSeconds();
+            for (int done = 0; done < state.range(); ++done, ++time) {
+                const Clock::time_point start = Clock::now();
                 benchmark::DoNotOptimize(generator.GenerateNewProblem());
-                slowest = std::max(slowest, ThreadSeconds() - start);
+                *time = std::min(*time, Clock::now() - start);
             }
         });
-    state.counters["slowest_us"] = slowest * 1e6;
+    }
+    state.counters["slowest_us"] = std::chrono::duration<double, std::micro>(std::ranges::max(best)).count();
 }
-BENCHMARK(SlowestProblem)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SlowestProblem)->Arg(1000)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace Ondrel::KeltorMath::Problems
