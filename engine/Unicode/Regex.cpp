@@ -51,7 +51,8 @@ Regex::Regex(std::string_view pattern, RegexOptions options) : options(options) 
 
 std::optional<RegexMatch> Regex::Find(std::string_view text, std::size_t from) const {
     UErrorCode status = U_ZERO_ERROR;
-    const icu::LocalUTextPointer input(utext_openUTF8(nullptr, text.data(), std::ssize(text), &status));
+    const icu::LocalUTextPointer input(
+        utext_openUTF8(nullptr, text.data(), static_cast<std::int64_t>(text.size()), &status));
     const std::unique_ptr<icu::RegexMatcher> matcher(compiled->pattern->matcher(status));
     CheckSearch(status);
 

@@ -1,8 +1,8 @@
 #include "engine/Base/Random.h"
 #include "game/Levels/Math/Components/ArithmeticProblems/Model/ProblemErrors.h"
 #include "game/Levels/Math/Components/ArithmeticProblems/ProblemGenerator/ArithmeticOperationMode.h"
-#include "game/Levels/Math/Components/ArithmeticProblems/ProblemGeneratorFactories/Recipes.h"
 #include "game/Levels/Math/Components/ArithmeticProblems/ProblemGenerator/Powers/ProblemGeneratorPowerOperations.h"
+#include "game/Levels/Math/Components/ArithmeticProblems/ProblemGeneratorFactories/Recipes.h"
 #include "tests/game/Problems/ProblemChecks.h"
 #include "tests/support/Base/Raises.h"
 #include "tests/support/Problems/MathText.h"
@@ -29,7 +29,8 @@ void ExpectSound(std::initializer_list<Recipe> recipes, int count = 300) {
 /// Makes a problem of each letter in turn, and of the last one from then on.
 class Speller final : public ProblemGenerator {
 public:
-    explicit Speller(std::string letters) : ProblemGenerator(Default, std::array{Default}), letters(std::move(letters)) {}
+    explicit Speller(std::string letters)
+        : ProblemGenerator(Default, std::array{Default}), letters(std::move(letters)) {}
 
     std::size_t calls = 0;
 
@@ -42,7 +43,10 @@ private:
 };
 
 TEST(ProblemRepeats, ASeenProblemStaysAfterFourTriesButNeverComesThrice) {
-    Speller speller("A" "AAAA" "AAAAAB" "ABC");
+    Speller speller("A"
+                    "AAAA"
+                    "AAAAAB"
+                    "ABC");
     for (const auto& [letter, calls] : {std::pair{"A", 1}, {"A", 5}, {"B", 11}, {"C", 14}}) {
         EXPECT_EQ(speller.GenerateNewProblem().ProblemText(), letter);
         EXPECT_EQ(speller.calls, calls);
@@ -54,7 +58,8 @@ TEST(ProblemRepeats, SettingsThatAdmitNothingNameTheirGenerator) {
     Speller stuck("A");
     stuck.GenerateNewProblem();
     stuck.GenerateNewProblem();
-    EXPECT_RAISES(stuck.GenerateNewProblem(), InvalidOperationError, "Speller: No acceptable draw came in 100000 tries");
+    EXPECT_RAISES(stuck.GenerateNewProblem(), InvalidOperationError,
+                  "Speller: No acceptable draw came in 100000 tries");
 
     const Recipe neverCrosses = Sum({.optionUpperLimit = 4, .resultUpperLimit = 8, .crossingTenOption = MustCrossTen});
     EXPECT_RAISES(FirstProblemOf(Review({neverCrosses})), InvalidOperationError, "ProblemGeneratorAddition: ");
@@ -73,12 +78,14 @@ TEST(ProblemSettings, BadOnesAreRefused) {
 
     EXPECT_THROW(FirstProblemOf(Chain({.baseOperation = Exponentiation, .numberOfActions = 2})),
                  ArithmeticOperationNotSupportedException);
-    EXPECT_RAISES(FirstProblemOf(Balance({20, 20, 3})), NotSupportedError, "numberOfMissingOperands = 3 is not supported");
+    EXPECT_RAISES(FirstProblemOf(Balance({20, 20, 3})), NotSupportedError,
+                  "numberOfMissingOperands = 3 is not supported");
     EXPECT_RAISES(FirstProblemOf(Powers({.exponentiationProblemType = ExponentiationProblemType::SameBase})),
                   NotSupportedError, "ExponentiationProblemType SameBase is not supported!");
     EXPECT_RAISES(FirstProblemOf(Wholes({.fractionOperation = FractionOperation::Reduction})), NotSupportedError,
                   "FractionOperation Reduction is not supported");
-    EXPECT_RAISES(FirstProblemOf(Roots({Default, 5, 5, 3, false, {{{1, 4}, {2, 3}}}})), InvalidOperationError, "base 5");
+    EXPECT_RAISES(FirstProblemOf(Roots({Default, 5, 5, 3, false, {{{1, 4}, {2, 3}}}})), InvalidOperationError,
+                  "base 5");
 }
 
 TEST(ProblemsOfNoLevel, IntegerFormsAreSound) {
