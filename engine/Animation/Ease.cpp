@@ -35,6 +35,7 @@ float Eased(Ease ease, float fraction) {
     case Ease::Linear: break;
     case Ease::InQuad: return t * t;
     case Ease::OutQuad: return t * (2 - t);
+    case Ease::InSine: return 1 - std::cos(HalfTurn * t / 2);
     case Ease::InOutSine: return (1 - std::cos(HalfTurn * t)) / 2;
     case Ease::InOutCubic: return t < 0.5f ? 4 * Cube(t) : 1 - 4 * Cube(1 - t);
     case Ease::OutBack: return OutBack(t);

@@ -149,4 +149,10 @@ Task<> Tween::Killed() const {
     return state ? state->killed.GetTask() : Task<>::Completed();
 }
 
+Task<> AwaitTween(Tween tween, CancellationToken token) {
+    const Subscription killing = token.Register([tween] { tween.Kill(); });
+    co_await tween.Killed();
+    token.ThrowIfCancelled();
+}
+
 } // namespace Engine

@@ -61,4 +61,7 @@ private:
     std::shared_ptr<State> state;
 };
 
+/// Completes when the tween ends or is killed. Cancelling kills it.
+Task<> AwaitTween(Tween tween, CancellationToken token);
+
 } // namespace Engine

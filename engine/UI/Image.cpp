@@ -72,6 +72,8 @@ Image::Image(Sprite sprite, const Insets& borders) : Image(std::move(sprite), Im
 }
 
 void Image::SetSprite(Sprite value) {
+    if (value == sprite)
+        return;
     sprite = std::move(value);
     ContentChanged();
 }

@@ -3,9 +3,7 @@
 namespace Vastrum::Infrastructure::Extensions {
 
 Task<> AsyncTaskExtensions::ToAsyncTask(Tween tween, CancellationToken token) {
-    const Subscription killing = token.Register([tween] { tween.Kill(); });
-    co_await tween.Killed();
-    token.ThrowIfCancelled();
+    return AwaitTween(std::move(tween), std::move(token));
 }
 
 Tween TweenExtension::Spline(Transform& target, Engine::Spline& spline, float startValue, float endValue,

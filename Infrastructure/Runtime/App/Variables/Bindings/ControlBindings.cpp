@@ -1,0 +1,23 @@
+#include "Infrastructure/Runtime/App/Variables/Bindings/ControlBindings.h"
+
+namespace Vastrum::Infrastructure::App::Variables::Bindings {
+
+Task<> BindToggleToVariable::OnActivate() {
+    if (!volumeStateVariable)
+        throw MissingReferenceError(typeid(Infrastructure::Variables::GlobalBoolVariable));
+    Subscriptions().Add(volumeStateVariable->Subscribe([this](bool isOn) { toggle->SetIsOn(isOn); }));
+    Subscriptions().Add(toggle->Value().Subscribe([this](bool isOn) { volumeStateVariable->SetValue(isOn); }));
+    return Task<>::Completed();
+}
+
+void SetLocalBoolVariableOnButtonClick::OnValidate() {
+    if (!button)
+        button = Owner().Find<UI::Button>();
+}
+
+Task<> SetLocalBoolVariableOnButtonClick::OnActivate() {
+    Subscriptions().Add(button->OnClick([this] { variable->SetValue(valueToSet); }));
+    return Task<>::Completed();
+}
+
+} // namespace Vastrum::Infrastructure::App::Variables::Bindings
