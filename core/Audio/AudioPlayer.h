@@ -18,7 +18,8 @@ public:
     Task<> PlayClip(Key key, AssetLoading::AudioClipAssetReference audioClipReference) {
         if (*currentClipKey == key)
             co_return;
-        // Each playback has a key of its own to clear, so that one which has been replaced cannot clear its successor's.
+        // Each playback has a key of its own to clear, so that one which has been replaced cannot clear its
+        // successor's.
         const auto ownKey = currentClipKey = std::make_shared<Key>(key);
         const CancellationToken token = audioSource->Owner().DestroyToken();
         co_await AssetLoading::AudioSourceExtensions::PlayClip(audioSource, std::move(audioClipReference), token);

@@ -16,7 +16,8 @@ Task<> StoreSpecificStateMachine::ChooseState() {
     if (!state)
         state = StateFor(defaultStore);
     if (!state) {
-        const std::string message = fmt::format("Failed to find state for {} store. {}", EnumName(defaultStore), Name());
+        const std::string message =
+            fmt::format("Failed to find state for {} store. {}", EnumName(defaultStore), Name());
         Log::Error("{}", message);
         throw NotSupportedError(message);
     }

@@ -51,8 +51,10 @@ TEST_F(SceneBehaviourTest, ASwipeMustBeLongAndQuickEnough) {
     canvas.SetActive(true);
 
     std::string heard;
-    for (const auto& [stream, letter] : {std::pair(gesture.OnSwipeLeft(), 'L'), {gesture.OnSwipeRight(), 'R'},
-                                         {gesture.OnSwipeDown(), 'D'}, {gesture.OnSwipeUp(), 'U'}})
+    for (const auto& [stream, letter] : {std::pair(gesture.OnSwipeLeft(), 'L'),
+                                         {gesture.OnSwipeRight(), 'R'},
+                                         {gesture.OnSwipeDown(), 'D'},
+                                         {gesture.OnSwipeUp(), 'U'}})
         gesture.Keep(stream.Subscribe([&heard, letter](Unit) { heard += letter; }));
     const auto swipe = [&](Vector2 distance, Ticks duration) {
         constexpr Vector2 Start{400, 300};

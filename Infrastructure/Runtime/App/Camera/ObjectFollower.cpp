@@ -11,9 +11,10 @@ Vector3 ObjectFollower::CalculateTargetPosition(Vector3 currentPosition) const {
     return glm::mix(currentPosition, followed, glm::bvec3(followX, followY, followZ));
 }
 
-void ObjectFollower::SetupFollowerPosition() const {
+void ObjectFollower::SetupFollowerPosition() {
     Transform& moved = follower->GetTransform();
     moved.SetPosition(CalculateTargetPosition(moved.Position()));
+    velocity = Vector3(0);
 }
 
 void ObjectFollower::OnStart() {

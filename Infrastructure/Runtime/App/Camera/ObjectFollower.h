@@ -23,11 +23,11 @@ public:
     /// Where a follower that stands at `currentPosition` belongs.
     Vector3 CalculateTargetPosition(Vector3 currentPosition) const;
 
-    /// Puts the follower there at once.
-    void SetupFollowerPosition() const;
+    /// Puts the follower there at once, and at rest.
+    void SetupFollowerPosition();
 
     /// For an editor, which shows a new offset as soon as it is set.
-    void OnOffsetUpdated() const { SetupFollowerPosition(); }
+    void OnOffsetUpdated() { SetupFollowerPosition(); }
 
 private:
     void OnStart() override;
