@@ -5,11 +5,13 @@
 #include "content/Loading/LoadingScene.h"
 #include "content/LogViewer/LogViewer.h"
 #include "content/Sections/Sections.h"
+#include "content/StartUp/EnvironmentDialog.h"
 #include "content/StartUp/StartUpScene.h"
 #include "core/App/AppInfoSettings.h"
 #include "core/CloudAnalytics/CloudAnalyticsService.h"
 #include "core/RemoteConfig/RemoteConfigProjectSettings.h"
 #include "game/Scenes/Navigation/NavigationService.h"
+#include "game/Scenes/StartUp/Dialogs/StartupDevelopmentDialog.h"
 #include "game/Scenes/StartUp/StartUp.h"
 
 namespace Content {
@@ -31,6 +33,7 @@ void EnterSettings() {
 void EnterShell() {
     AddScene(Keys::StartUp, BuildStartUpScene);
     AddTemplate(Ondrel::Scenes::StartUp::StartUp::CoverKey, BuildStartUpCover);
+    AddTemplate(StartupDevelopmentDialog::Key, BuildEnvironmentDialog);
     AddScene(NavigationService::ProgressSceneKey, BuildLoadingScene);
     AddLogViewer(Keys::Home);
 }

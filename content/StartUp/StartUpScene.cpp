@@ -15,29 +15,24 @@
 
 namespace Content {
 
-using namespace Engine;
-
 namespace {
 
 /// It needs no art, and falls back on words of its own, since missing files may be what it is about.
 void BuildFailureMessage(SceneObject& root) {
-    constexpr int OverTheCover = 25'000;
-    root.Add<UI::Canvas>(OverTheCover);
-    root.Add<UI::Image>().SetColor(CoverColor);
+    root.Add<UI::Canvas>(Layer::Cover + 1);
+    root.Add<UI::Image>().SetColor(Palette::Night);
     root.Keep(root.Add<UI::Button>().OnClick([] { Application::Current().Quit(); }));
 
     SceneObject& message = root.AddChild("Message");
     const TextStyle style{.size = 72, .minSize = 40, .wraps = true};
-    message.Add<UI::Label>("The game could not start.", style).Rectangle().Stretch(UI::Insets::All(120));
+    message.Add<UI::Label>("The game could not start.", style).Rectangle().Stretch(Insets::All(120));
     message.Add<UI::LocalizedText>(LocalizedString{"startUp.failed"});
 }
 
 } // namespace
 
 void BuildStartUpScene(SceneObject& root) {
-    SceneObject& night = root.AddChild("Night");
-    night.Add<UI::Canvas>();
-    night.Add<UI::Image>().SetColor(CoverColor);
+    Kit::Screen(root, "Night").Add<UI::Image>().SetColor(Palette::Night);
 
     // It outlives the scene, so that remote settings which come late still apply.
     SceneObject& services = root.AddChild("StartUp");
@@ -53,7 +48,7 @@ void BuildStartUpScene(SceneObject& root) {
 }
 
 void BuildStartUpCover(SceneObject& root) {
-    SceneObject& title = BuildCover(root);
+    const Kit::Node title = BuildCover(root);
     title.Add<UI::Image>(Sprite::Load("ui/title#stacked"), UI::ImageMode::KeepAspect);
 
     // Most start-ups are over within a few frames, and should not flash the title.

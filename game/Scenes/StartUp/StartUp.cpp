@@ -10,6 +10,7 @@
 #include "engine/Device/Application.h"
 #include "engine/Localization/Localization.h"
 #include "game/App/State/Game.h"
+#include "game/Scenes/StartUp/Dialogs/StartupDevelopmentDialog.h"
 #include "game/Scenes/StartUp/NewInstallationDetector.h"
 
 namespace Ondrel::Scenes::StartUp {
@@ -57,6 +58,8 @@ Task<> StartUp::Run(CancellationToken token) {
     co_await SetupLifeTime(host, analytics);
     Vastrum::Zephrane::Scenes::StartUp::NewInstallationDetector::CheckAndUpdateState();
 
+    const auto settings = co_await RemoteConfig::RemoteConfigProjectSettings::Load(token);
+    const auto environment = co_await StartupDevelopmentDialog::Run(settings);
     ShowCover().Forget();
 
     const auto restApi =

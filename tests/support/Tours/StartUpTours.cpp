@@ -1,4 +1,6 @@
 #include "engine/Base/Random.h"
+#include "game/App/State/GameSettings.h"
+#include "tests/support/Network/LoopbackServer.h"
 #include "tests/support/Tours/Tour.h"
 
 namespace Testing {
@@ -13,6 +15,28 @@ const Tour LoadingTour("loading", [](Tourist& tourist) {
         tourist.Glimpse("loading-" + std::to_string(picture + 1));
         tourist.Await(reloading);
     }
+});
+
+const Tour FailureTour("start-up-failure", [](Tourist& tourist) {
+    tourist.Configure(R"({"remoteConfigEnvironments": []})");
+    tourist.Launch();
+    tourist.Behold("start-up-failure");
+});
+
+const Tour WaitingTour("start-up", [](Tourist& tourist) {
+    LoopbackServer server;
+    server.Answer("/v1/initialize", {HttpAnswer::Silence()});
+    tourist.Configure(R"({"releaseType": "Staging", "endpoints": {"platformServices": ")" + server.Url() + R"("}})");
+    tourist.Launch();
+    tourist.Behold("environment-dialog");
+    tourist.Tap("environment.start");
+    tourist.Behold("start-up-cover");
+});
+
+const Tour UpdateTour("update", [](Tourist& tourist) {
+    Ondrel::MirrowfenGame::GameSettings::App::SetIsNewInstall(false);
+    tourist.Boot();
+    tourist.Behold("update-dialog");
 });
 
 } // namespace
