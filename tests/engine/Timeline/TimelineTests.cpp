@@ -46,10 +46,6 @@ TEST(ClipWeightTest, AGapGoesToTheClipBeforeItOrElseToTheOneAfter) {
 
 class TimelinePlayerTest : public Testing::SceneTest {
 public:
-    TimelinePlayerTest() {
-        player.Keep(player.Stopped().Subscribe([this] { ++stops; }));
-    }
-
     /// The fraction that a new clip was last given.
     float& AddClip(Seconds start, Seconds duration) {
         float& shown = fractions.emplace_back(-1);
@@ -62,6 +58,7 @@ public:
     TimelinePlayer& player = object.Add<TimelinePlayer>();
     std::deque<float> fractions;
     int stops = 0;
+    Subscription counting = player.Stopped().Subscribe([this] { ++stops; });
 };
 
 TEST_F(TimelinePlayerTest, LandsExactlyOnItsEndValuesAndCanBePlayedAgain) {

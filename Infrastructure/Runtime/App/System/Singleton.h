@@ -20,6 +20,10 @@ public:
     }
 
 private:
+    friend T;
+
+    Singleton() = default;
+
     struct LazyInstance {
         Ref<T> component;
     };
