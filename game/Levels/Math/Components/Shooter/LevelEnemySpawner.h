@@ -43,11 +43,17 @@ public:
     /// Moves the point to the right edge of the main camera's view, at the height it has.
     static void AlignSpawnPoint(Transform& point);
 
+    /// Readies the pictures of every monster in the pool.
+    Task<> Prepare() override;
+
 private:
     void OnDestroy() override { StopSpawingEnemies(); }
 
     Task<Ref<ShooterEnemyController>> CreateEnemy();
-    ShooterEnemyController& Create(const Template& original) const;
+
+    /// Without a walk, the monster draws one of its own.
+    ShooterEnemyController& Create(const Template& original,
+                                   const std::optional<ShooterEnemyController::GrumkinWalkAnimation>& walk) const;
 
     GameMode gameMode;
     int numberOfSpawnedMonsters = 0;

@@ -14,11 +14,11 @@ using Vastrum::Infrastructure::SkeletonExtensions::SkeletonAnimationExtensions::
 namespace {
 
 constexpr int PlayerTrack = 10;
-constexpr Seconds ShotFlightTime = 0.4s;
 
 } // namespace
 
 Task<> PlayerController::Shoot(Ref<ShooterEnemyController> enemy, CancellationToken cancellationToken) {
+    target = enemy;
     // This wait begins now because, in slow frames, the animation is over before the shot has landed.
     const Task<> finished = WaitForAnimationComplete(SetAnimation(shootAnimation, false), cancellationToken);
     shootSound->Play();

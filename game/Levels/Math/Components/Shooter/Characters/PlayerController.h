@@ -12,6 +12,9 @@ class ShooterEnemyController;
 /// The player's character. Await each of its actions before starting the next.
 class PlayerController : public Core::ReactiveBaseComponent, public ISkeletonDataProvider {
 public:
+    /// From the fire event to the monster's death.
+    static constexpr Seconds ShotFlightTime = 0.4s;
+
     Ref<SkeletonAnimation> skeleton;
     std::string idleAnimation;
 
@@ -37,6 +40,9 @@ public:
     /// Takes as long as the lose animation, and stays in it.
     Task<> Loose(CancellationToken cancellationToken);
 
+    /// The monster that the latest shot is meant for.
+    const Ref<ShooterEnemyController>& Target() const { return target; }
+
     std::shared_ptr<const SkeletonData> SkeletonDataAsset() const override { return skeleton->skeletonData; }
 
 protected:
@@ -49,6 +55,7 @@ private:
     void Rest();
 
     std::shared_ptr<TrackEntry> currentAnimation;
+    Ref<ShooterEnemyController> target;
 };
 
 } // namespace Ondrel::KeltorMath::Problems
