@@ -1,0 +1,41 @@
+#include "game/Levels/Math/Components/UI/Answers/ProblemChoiceAnswerController.h"
+
+#include "Infrastructure/Runtime/Extensions/Lists/ListExtensions.h"
+#include "engine/Async/Combinators.h"
+
+namespace Ondrel::KeltorMath::Problems {
+
+void ProblemChoiceAnswerController::Setup(ProblemDisplay& display) {
+    problemDisplay = display;
+    for (const Ref<AnswerOption>& option : answerOptions)
+        Keep(option->AnswerButton().OnClick([this, option] { CheckAnswer(option, ProblemToken()).Forget(); }));
+}
+
+void ProblemChoiceAnswerController::UpdateCurrentProblem(ComplexArithmeticProblem problem) {
+    ProblemAnswerContoller::UpdateCurrentProblem(std::move(problem));
+    answersDisappearTimeline->Stop();
+    EnableAbilityToAnswer();
+
+    std::vector<ProblemOption>& options = CurrentProblem().Options();
+    Vastrum::Infrastructure::Extensions::ListExtensions::Shuffle(options);
+    for (std::size_t index = 0; index < answerOptions.size(); ++index)
+        answerOptions[index]->SetAnswerOption(options.at(index));
+}
+
+Task<> ProblemChoiceAnswerController::CheckAnswer(Ref<AnswerOption> answerOption, CancellationToken cancellationToken) {
+    DisableAbilityToAnswer();
+    const ProblemOption answer = answerOption->Value();
+    RaiseAnswer(answer.isCorrect);
+
+    const std::string& problem = CurrentProblem().ProblemText();
+    co_await WhenAll({problemDisplay->DisplayAnswer(problem, answer.text, answer.isCorrect, cancellationToken),
+                      answerOption->OnAnswered(answer.isCorrect, cancellationToken)});
+    answersDisappearTimeline->Play();
+}
+
+void ProblemChoiceAnswerController::SetInteractable(bool isInteractable) const {
+    for (const Ref<AnswerOption>& option : answerOptions)
+        option->AnswerButton().SetInteractable(isInteractable);
+}
+
+} // namespace Ondrel::KeltorMath::Problems
