@@ -20,9 +20,11 @@ public:
     /// Once for each run of a level.
     void Setup();
 
-    /// Completes when the problem can be answered. `WaitForUserAnswer` is about the new problem as soon as this returns.
+    /// Completes when the problem can be answered. `WaitForUserAnswer` is about the new problem as soon as this
+    /// returns.
     ///
-    /// If the generator fails, the last problem is asked again. Without a last one, the player is taken back to the map.
+    /// If the generator fails, the last problem is asked again. Without a last one, the player is taken back to the
+    /// map.
     Task<> ShowNewProblem();
 
     /// Whether the first answer to the current problem is correct.
