@@ -2,6 +2,7 @@
 
 #include "content/Home/HomeScreen.h"
 #include "content/Keys.h"
+#include "content/Kit/Sound.h"
 #include "content/Loading/LoadingScene.h"
 #include "content/LogViewer/LogViewer.h"
 #include "content/Sections/Sections.h"
@@ -46,6 +47,7 @@ void EnterMenus() {
 
 void FillCatalogue() {
     EnterSettings();
+    Kit::EnterSound();
     EnterShell();
     EnterSections();
     EnterMenus();

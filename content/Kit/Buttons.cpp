@@ -2,6 +2,7 @@
 
 #include "content/Kit/Pictures.h"
 #include "content/Kit/Texts.h"
+#include "game/App/Audio/AudioControls.h"
 
 namespace Content::Kit {
 namespace {
@@ -101,6 +102,10 @@ Widget<UI::Toggle> Checkbox(Node parent, const std::string& key) {
     return toggle.Height(Metrics::Control);
 }
 
-void AddPressSound(UI::Selectable& /*control*/, const std::string& /*sound*/) {}
+void AddPressSound(UI::Selectable& control, const std::string& sound) {
+    auto& player = control.Owner().Add<Ondrel::Audio::PlayUISoundOnPointerDown>();
+    player.selectable = control;
+    player.audioClip = AudioClip::Load(sound);
+}
 
 } // namespace Content::Kit

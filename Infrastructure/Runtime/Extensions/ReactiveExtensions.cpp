@@ -15,6 +15,10 @@ Observable<bool> AllLatestAre(bool wanted, std::vector<Observable<bool>> streams
     });
 }
 
+PointerTrigger& TriggerBeside(const Component& component) {
+    return Ondrel::Core::SceneObjectExtensions::GetOrAddComponent<PointerTrigger>(component.Owner());
+}
+
 } // namespace
 
 Observable<bool> Observables::AreAllTrue(std::vector<Observable<bool>> streams) {
@@ -26,9 +30,11 @@ Observable<bool> Observables::CombineLatestValuesAreAllFalse(std::vector<Observa
 }
 
 Observable<PointerEvent> ReactiveTriggers::OnPointerDownAsObservable(const Ref<Component>& component) {
-    if (!component)
-        return Observable<PointerEvent>::Empty();
-    return Ondrel::Core::SceneObjectExtensions::GetOrAddComponent<PointerTrigger>(component->Owner()).Presses();
+    return component ? TriggerBeside(*component).Presses() : Observable<PointerEvent>::Empty();
+}
+
+Observable<PointerEvent> ReactiveTriggers::OnPointerClickAsObservable(const Ref<Component>& component) {
+    return component ? TriggerBeside(*component).Clicks() : Observable<PointerEvent>::Empty();
 }
 
 } // namespace Vastrum::Infrastructure::Extensions

@@ -31,5 +31,8 @@ namespace ReactiveTriggers {
 /// The presses on the component's object. For a component that is missing or destroyed, the stream is empty.
 Observable<PointerEvent> OnPointerDownAsObservable(const Ref<Component>& component);
 
+/// The same for clicks.
+Observable<PointerEvent> OnPointerClickAsObservable(const Ref<Component>& component);
+
 } // namespace ReactiveTriggers
 } // namespace Vastrum::Infrastructure::Extensions

@@ -15,4 +15,13 @@ Task<> Button::NextClick(const CancellationToken& token) {
     return click.GetTask();
 }
 
+Task<std::size_t> FirstClicked(const std::vector<Ref<Button>>& buttons, const CancellationToken& token) {
+    const CompletionSource<std::size_t> first(token);
+    for (std::size_t index = 0; index < buttons.size() && first.IsPending(); ++index) {
+        first.Hold(buttons[index]->OnClick([first, index] { first.TrySetResult(index); }));
+        first.Hold(buttons[index]->DestroyToken().Register([first] { first.TrySetCancelled(); }));
+    }
+    return first.GetTask();
+}
+
 } // namespace Engine::UI

@@ -23,4 +23,7 @@ private:
     Subject<> clicks;
 };
 
+/// The index of the button that is clicked first. It is cancelled as `NextClick` is.
+Task<std::size_t> FirstClicked(const std::vector<Ref<Button>>& buttons, const CancellationToken& token = {});
+
 } // namespace Engine::UI

@@ -1,6 +1,9 @@
 #include "game/App/State/Game.h"
 
 #include "engine/Base/ProcessWide.h"
+#include "game/App/Audio/AudioService.h"
+#include "game/App/Rating/RateUsRequestsManager.h"
+#include "game/Localization/GameLocalizationState.h"
 
 namespace Ondrel::MirrowfenGame {
 
@@ -24,7 +27,10 @@ Task<> Game::Load(std::shared_ptr<Keltor::Configuration::RemoteConfigService> re
                   Ref<SceneRegistry> sceneRegistry) {
     Game game;
     game.state = co_await GameState::Load();
+    game.localization = std::make_shared<GameLocalizationState>();
     game.navigation = co_await Vastrum::PracticeMode::GameOver::NavigationService::Create();
+    game.audio = co_await Ondrel::Audio::AudioService::Create();
+    game.rating = std::make_shared<Areas::Rating::RateUsRequestsManager>();
     game.runningState = std::make_unique<Ondrel::App::GameRunningState>();
     game.remoteConfigService = std::move(remoteConfigService);
     game.scenes = sceneRegistry ? Shared(*sceneRegistry) : throw ArgumentNullError("sceneRegistry");

@@ -2,7 +2,6 @@
 
 #include "Infrastructure/Runtime/Extensions/TimelinePlayerExtensions.h"
 #include "core/System/Scene/SceneObjectExtensions.h"
-#include "engine/Async/Combinators.h"
 #include "engine/Async/Waits.h"
 #include "engine/UI/Controls/Button.h"
 
@@ -40,11 +39,11 @@ Task<DialogAnswer> OkCancelModalDialog::Run(bool autoHide) {
 }
 
 Task<std::size_t> OkCancelModalDialog::FirstClick(const CancellationToken& token) const {
-    std::vector<Task<>> clicks;
-    clicks.reserve(buttons.size());
+    std::vector<Ref<Engine::UI::Button>> controls;
+    controls.reserve(buttons.size());
     for (const Ref<DialogButton>& button : buttons)
-        clicks.push_back(button->Owner().Get<Engine::UI::Button>().NextClick(token));
-    return WhenAny(clicks);
+        controls.emplace_back(button->Owner().Get<Engine::UI::Button>());
+    return Engine::UI::FirstClicked(controls, token);
 }
 
 IDialogResultHandler& OkCancelModalDialog::ResultHandler() const {
