@@ -5,6 +5,7 @@
 #include "content/Kit/Sound.h"
 #include "content/Loading/LoadingScene.h"
 #include "content/LogViewer/LogViewer.h"
+#include "content/Map/MapScreen.h"
 #include "content/Sections/Sections.h"
 #include "content/StartUp/EnvironmentDialog.h"
 #include "content/StartUp/StartUpScene.h"
@@ -41,6 +42,7 @@ void EnterShell() {
 
 void EnterMenus() {
     AddScene(Keys::Home, BuildHomeScreen);
+    AddScene(Keys::LevelsMap, BuildMapScreen);
 }
 
 } // namespace

@@ -16,7 +16,7 @@ namespace {
 struct SectionDesign {
     /// Also names the tile's picture and the title.
     std::string_view id;
-    std::string_view hue;
+    Tone hue;
     std::shared_ptr<const ISectionLevelsConfig> (*makeLevels)();
 };
 
@@ -26,21 +26,21 @@ std::shared_ptr<const ISectionLevelsConfig> MakeLevels() {
 }
 
 constexpr std::array SectionDesigns{
-    SectionDesign{"Addition20", "leaf", MakeLevels<AdditionTo20LevelsConfig>},
-    SectionDesign{"Subtraction20", "sky", MakeLevels<SubtractionTo20LevelsConfig>},
-    SectionDesign{"Mixed20", "sun", MakeLevels<MixedTo20LevelsConfig>},
-    SectionDesign{"Addition100.Learning", "leaf", MakeLevels<AdditionTo100LearningLevelsConfig>},
-    SectionDesign{"Addition100.Practice", "leaf", MakeLevels<AdditionTo100PracticeLevelsConfig>},
-    SectionDesign{"Subtraction100.Learning", "sky", MakeLevels<SubtractionTo100LearningLevelsConfig>},
-    SectionDesign{"Subtraction100.Practice", "sky", MakeLevels<SubtractionTo100PracticeLevelsConfig>},
-    SectionDesign{"Mixed100.1", "sun", MakeLevels<MixedTo100_1LevelsConfig>},
-    SectionDesign{"Multiplication100.Learning", "tangerine", MakeLevels<MultiplicationLearningLevelsConfig>},
-    SectionDesign{"Multiplication100.Practice", "tangerine", MakeLevels<MultiplicationPracticeLevelsConfig>},
-    SectionDesign{"Division", "teal", MakeLevels<DivisionLevelsConfig>},
-    SectionDesign{"Mixed100.2", "sun", MakeLevels<MixedTo100_2LevelsConfig>},
-    SectionDesign{"Mixed1000", "sun", MakeLevels<MixedTo1000LevelsConfig>},
-    SectionDesign{"Fractions", "berry", MakeLevels<FractionLevelsConfig>},
-    SectionDesign{"Powers", "plum", MakeLevels<ExponentiationLevelsConfig>},
+    SectionDesign{"Addition20", Tone::Leaf, MakeLevels<AdditionTo20LevelsConfig>},
+    SectionDesign{"Subtraction20", Tone::Sky, MakeLevels<SubtractionTo20LevelsConfig>},
+    SectionDesign{"Mixed20", Tone::Sun, MakeLevels<MixedTo20LevelsConfig>},
+    SectionDesign{"Addition100.Learning", Tone::Leaf, MakeLevels<AdditionTo100LearningLevelsConfig>},
+    SectionDesign{"Addition100.Practice", Tone::Leaf, MakeLevels<AdditionTo100PracticeLevelsConfig>},
+    SectionDesign{"Subtraction100.Learning", Tone::Sky, MakeLevels<SubtractionTo100LearningLevelsConfig>},
+    SectionDesign{"Subtraction100.Practice", Tone::Sky, MakeLevels<SubtractionTo100PracticeLevelsConfig>},
+    SectionDesign{"Mixed100.1", Tone::Sun, MakeLevels<MixedTo100_1LevelsConfig>},
+    SectionDesign{"Multiplication100.Learning", Tone::Tangerine, MakeLevels<MultiplicationLearningLevelsConfig>},
+    SectionDesign{"Multiplication100.Practice", Tone::Tangerine, MakeLevels<MultiplicationPracticeLevelsConfig>},
+    SectionDesign{"Division", Tone::Teal, MakeLevels<DivisionLevelsConfig>},
+    SectionDesign{"Mixed100.2", Tone::Sun, MakeLevels<MixedTo100_2LevelsConfig>},
+    SectionDesign{"Mixed1000", Tone::Sun, MakeLevels<MixedTo1000LevelsConfig>},
+    SectionDesign{"Fractions", Tone::Berry, MakeLevels<FractionLevelsConfig>},
+    SectionDesign{"Powers", Tone::Plum, MakeLevels<ExponentiationLevelsConfig>},
 };
 
 /// The landscape changes every few levels, and neighbouring sections set out from different ones.
@@ -76,7 +76,7 @@ void EnterSections() {
     }
 }
 
-std::string_view HueOf(const SectionId& sectionId) {
+Tone HueOf(const SectionId& sectionId) {
     return Single(SectionDesigns, [&](const SectionDesign& design) { return design.id == sectionId.id; }).hue;
 }
 

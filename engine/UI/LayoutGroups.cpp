@@ -104,7 +104,8 @@ glm::ivec2 GridLayout::CellOf(int index, float width) const {
     // A width that is exactly enough must not lose a column to rounding.
     constexpr float Tolerance = 0.01f;
     const float fitting = (width + settings.spacing.x + Tolerance) / (settings.cellSize.x + settings.spacing.x);
-    const int columns = std::max(settings.columns.value_or(static_cast<int>(fitting)), 1);
+    const int wanted = settings.columns.value_or(static_cast<int>(fitting));
+    const int columns = std::max(std::min(wanted, settings.maxColumns.value_or(wanted)), 1);
     return {index % columns, index / columns};
 }
 

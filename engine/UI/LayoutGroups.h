@@ -74,6 +74,7 @@ struct GridSettings {
 
     /// Cells are filled row by row, with as many columns as fit unless a number is given.
     std::optional<int> columns;
+    std::optional<int> maxColumns;
 
     /// With a number of rows they are filled column by column instead.
     std::optional<int> rows;

@@ -30,6 +30,7 @@ public:
 
     SectionId Id() const { return config->Id(); }
     const SectionAsset& Config() const { return *config; }
+    const std::shared_ptr<const SectionAsset>& SharedConfig() const { return config; }
     const std::vector<AssetReferenceScene>& Levels() const { return config->levels; }
     int NumberOfLevels() const { return config->numberOfLevels; }
     int NumberOfCompletedLevels() const { return state.numberOfCompletedLevels; }

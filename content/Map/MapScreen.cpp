@@ -1,0 +1,63 @@
+#include "content/Map/MapScreen.h"
+
+#include "content/Kit/Buttons.h"
+#include "content/Kit/Inputs.h"
+#include "content/Kit/Texts.h"
+#include "content/Loading/LoadingScene.h"
+#include "content/Map/Landscape.h"
+#include "content/Map/Stones.h"
+#include "content/Map/Walker.h"
+#include "content/Sections/Sections.h"
+#include "game/App/State/Game.h"
+#include "game/Scenes/LevelsMap/LevelsMap.h"
+#include "game/Scenes/Navigation/SceneButtons.h"
+
+#include <numeric>
+
+namespace Content {
+
+using namespace Kit;
+using namespace Ondrel::KeltorMath;
+
+namespace {
+
+unsigned SeedOf(const SectionId& section) {
+    return std::accumulate(section.id.begin(), section.id.end(), 0U, [](unsigned sum, char c) { return sum * 31 + c; });
+}
+
+void AddCountry(Node screen, const Section& section, LevelsMap& map) {
+    const Scroller scroller(screen, Scroller::Horizontal);
+    map.scrollView = scroller.view.Pivot(Anchor::Left).Rect();
+    map.content = scroller.content.Rect();
+    map.mapPath = AddLandscape(scroller.content, HueOf(section.Id()), section.NumberOfLevels(), SeedOf(section.Id()));
+
+    const Node land = map.mapPath->Owner();
+    map.levelItemsContainer = land.Child("Stones");
+    map.activeItemTemplate = Template("OpenStone", BuildOpenStone);
+    map.inactiveItemTemplate = Template("LockedStone", BuildLockedStone);
+    map.pointer = AddWalker(land);
+    if (section.Id().id == "Multiplication100.Learning")
+        map.itemTitleProvider = std::make_shared<MultiplicationLevelsMapItemTitleProvider>();
+}
+
+void AddHeader(Node screen, Tone hue, LevelsMap& map) {
+    const Ribbon title(screen, "", hue, 960);
+    title.node.At(Anchor::Top, {0, -Metrics::Margin});
+    map.titleTextField = title.label.Add<UI::LocalizedText>();
+
+    const Widget back = RoundButton(screen, "back").InCorner(Anchor::TopLeft);
+    back.Add<Ondrel::Navigation::NavigateBackButton>().button = back;
+}
+
+} // namespace
+
+void BuildMapScreen(SceneObject& root) {
+    const Section& section = *Ondrel::MirrowfenGame::Game::Instance().State().SelectedSection().Value();
+    const Node screen = Screen(root, "Map");
+    auto& map = screen.Add<LevelsMap>();
+    AddCountry(screen, section, map);
+    AddHeader(screen, HueOf(section.Id()), map);
+    Reveal(root);
+}
+
+} // namespace Content
