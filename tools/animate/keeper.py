@@ -7,6 +7,7 @@ from motion import arc, ease, footfall, pick, progress, ring, smooth, wave
 from rig import Animation, Bone, Limb, Rig, Slot
 
 FIRE = 0.24
+FALL = 0.62
 IDLE = 3.2
 WALK = 0.5
 CHEER = 0.9
@@ -124,7 +125,7 @@ def fumble(pose, time):
 
 def lose(pose, time):
     """Starts back, topples, and is left sitting with the hat over the eyes."""
-    start, landing = 0.2, 0.62
+    start, landing = 0.2, FALL
     flight = progress(time, start, landing)
     lift = 44 * arc(flight) + 9 * arc(progress(time, landing, 0.84))
     crouch(pose, ease(time, (0, 0), (0.08, -1), (start, 0.4), (0.35, -0.5), (landing, 0)))
@@ -242,7 +243,7 @@ RIG = Rig(
         Animation("idle", IDLE, idle),
         Animation("shoot", 0.95, shoot, events=((FIRE, "shooter/fire"),)),
         Animation("fumble", 1.6, fumble),
-        Animation("lose", 2.0, lose),
+        Animation("lose", 2.0, lose, events=((FALL, "fall"),)),
         Animation("walk", WALK, walk, events=((0.01, STEP), (WALK / 2, STEP))),
         Animation("cheer", CHEER, cheer),
     ],

@@ -1,0 +1,167 @@
+#include "content/Field/Effects.h"
+
+#include "Infrastructure/Runtime/App/Camera/CameraShaker.h"
+#include "engine/Particles/ParticleSystem.h"
+
+namespace Content {
+
+using namespace World;
+
+namespace {
+
+/// Destroys its object this long after it has first been switched on.
+class Lifespan : public Component {
+public:
+    explicit Lifespan(Seconds length) : length(length) {}
+
+private:
+    void OnCreated() override { Destroy(Owner(), length); }
+
+    Seconds length;
+};
+
+std::vector<Sprite> EffectSprites(std::initializer_list<std::string> ids) {
+    std::vector<Sprite> sprites;
+    for (const std::string& id : ids)
+        sprites.push_back(Sprite::Load("effects#" + id));
+    return sprites;
+}
+
+void AddParticles(SceneObject& object, ParticleStyle style) {
+    object.Add<ParticleSystem>(std::move(style)).sortingOrder = Order::Effects;
+}
+
+void AddJolt(SceneObject& parent, Seconds duration) {
+    SceneObject& jolt = parent.AddChild("Jolt");
+    jolt.Add<Vastrum::Timeline::Skeleton::CameraShaker>();
+    jolt.Add<Lifespan>(duration);
+}
+
+ParticleStyle Flash() {
+    return {.sprites = EffectSprites({"flash"}),
+            .burst = 1,
+            .lifetime = {0.16f},
+            .scale = {1.9f},
+            .startGrowth = 0.7f,
+            .fade = 0.4f};
+}
+
+/// Large enough from the first frame to stand where the grumkin stood.
+ParticleStyle Puff() {
+    return {.sprites = EffectSprites({"puff"}),
+            .burst = 12,
+            .distance = {0.3f, 0.8f},
+            .speed = {1.5f, 4},
+            .lifetime = {0.45f, 0.7f},
+            .angle = {-30, 30},
+            .spin = {-60, 60},
+            .scale = {0.9f, 1.3f},
+            .gravity = -1,
+            .drag = 5,
+            .endGrowth = 0.1f,
+            .fade = 0.1f};
+}
+
+ParticleStyle FallingLeaves() {
+    return {.sprites = EffectSprites({"leaf", "leaf", "leaf-autumn"}),
+            .burst = 26,
+            .distance = {0.2f, 0.7f},
+            .direction = {-30, 210},
+            .speed = {4, 10},
+            .lifetime = {1.1f, 1.7f},
+            .angle = {0, 360},
+            .spin = {-260, 260},
+            .scale = {0.7f, 1.1f},
+            .gravity = 5,
+            .drag = 3.6f};
+}
+
+ParticleStyle RisingBubbles() {
+    return {.sprites = EffectSprites({"bubble"}),
+            .burst = 24,
+            .distance = {0.2f, 0.8f},
+            .speed = {2.5f, 8},
+            .lifetime = {0.8f, 1.7f},
+            .scale = {0.45f, 1.3f},
+            .gravity = -2.2f,
+            .drag = 4,
+            .startGrowth = 0.8f,
+            .fade = 0.08f};
+}
+
+ParticleStyle ThrownConfetti() {
+    return {.sprites = EffectSprites({"confetti-berry", "confetti-sky", "confetti-sun", "streamer"}),
+            .burst = 40,
+            .distance = {0.1f, 0.6f},
+            .direction = {-10, 190},
+            .speed = {4, 12},
+            .lifetime = {1.1f, 1.6f},
+            .angle = {0, 360},
+            .spin = {-480, 480},
+            .scale = {0.7f, 1.1f},
+            .gravity = 7,
+            .drag = 4};
+}
+
+ParticleStyle ScrapsOf(Burst burst) {
+    switch (burst) {
+    case Burst::Leaves: return FallingLeaves();
+    case Burst::Bubbles: return RisingBubbles();
+    case Burst::Confetti: return ThrownConfetti();
+    }
+    return {};
+}
+
+ParticleStyle Dust(float direction) {
+    return {.sprites = EffectSprites({"puff"}),
+            .burst = 4,
+            .distance = {0.5f, 0.9f},
+            .direction = {direction - 8, direction + 8},
+            .speed = {1.5f, 4.5f},
+            .lifetime = {0.4f, 0.6f},
+            .spin = {-90, 90},
+            .scale = {0.35f, 0.55f},
+            .gravity = -1,
+            .drag = 4,
+            .endGrowth = 0.2f};
+}
+
+} // namespace
+
+SceneObject& AddBurst(SceneObject& parent, Burst burst, Vector2 center) {
+    SceneObject& effect = Place(parent, "Burst", center);
+    effect.SetActive(false);
+    AddParticles(effect, ScrapsOf(burst));
+    AddParticles(effect, Puff());
+    AddParticles(effect, Flash());
+    AddSound(effect, "burst").playsOnEnable = true;
+    AddJolt(effect, 180ms);
+    return effect;
+}
+
+SceneObject& AddThud(SceneObject& parent) {
+    SceneObject& effect = Place(parent, "Thud", {-0.3f, 0.05f});
+    effect.SetActive(false);
+    AddParticles(effect, Dust(10));
+    AddParticles(effect, Dust(170));
+    AudioSource& sound = AddSound(effect, "step-1");
+    sound.playsOnEnable = true;
+    sound.pitch = 0.7f;
+    AddJolt(effect, 220ms);
+    return effect;
+}
+
+void AddSparkTrail(SceneObject& object, Seconds duration) {
+    AddParticles(object, {.sprites = EffectSprites({"spark"}),
+                          .rate = 90,
+                          .duration = duration.count(),
+                          .distance = {0, 0.2f},
+                          .speed = {0.2f, 1.2f},
+                          .lifetime = {0.18f, 0.3f},
+                          .spin = {-200, 200},
+                          .scale = {0.5f, 1},
+                          .gravity = 2,
+                          .endGrowth = 0.2f});
+}
+
+} // namespace Content
