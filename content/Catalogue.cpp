@@ -1,17 +1,21 @@
 #include "content/Catalogue.h"
 
+#include "content/BetaClub/BetaClub.h"
 #include "content/Home/HomeScreen.h"
 #include "content/Keys.h"
 #include "content/Kit/Sound.h"
 #include "content/Loading/LoadingScene.h"
 #include "content/LogViewer/LogViewer.h"
 #include "content/Map/MapScreen.h"
+#include "content/ParentGate/ParentGate.h"
+#include "content/Rating/RatingDialog.h"
 #include "content/Sections/Sections.h"
 #include "content/StartUp/EnvironmentDialog.h"
 #include "content/StartUp/StartUpScene.h"
 #include "core/App/AppInfoSettings.h"
 #include "core/CloudAnalytics/CloudAnalyticsService.h"
 #include "core/RemoteConfig/RemoteConfigProjectSettings.h"
+#include "game/App/Rating/RateUs.h"
 #include "game/Scenes/Navigation/NavigationService.h"
 #include "game/Scenes/StartUp/Dialogs/StartupDevelopmentDialog.h"
 #include "game/Scenes/StartUp/StartUp.h"
@@ -32,6 +36,13 @@ void EnterSettings() {
     Ondrel::CloudAnalytics::CloudAnalyticsService::AddOptionsToCatalogue();
 }
 
+void EnterServices() {
+    Kit::EnterSound();
+    AddTemplate(NavigationService::ParentGateKey, BuildParentGate);
+    AddTemplate(Ondrel::Areas::Rating::CustomRateUsDialog::Key, BuildRatingDialog);
+    AddScene(Keys::BetaClub, BuildBetaClubScreen);
+}
+
 void EnterShell() {
     AddScene(Keys::StartUp, BuildStartUpScene);
     AddTemplate(Ondrel::Scenes::StartUp::StartUp::CoverKey, BuildStartUpCover);
@@ -49,7 +60,7 @@ void EnterMenus() {
 
 void FillCatalogue() {
     EnterSettings();
-    Kit::EnterSound();
+    EnterServices();
     EnterShell();
     EnterSections();
     EnterMenus();

@@ -8,6 +8,7 @@ namespace Content::Keys {
 inline constexpr const char* StartUp = "StartUp";
 inline constexpr const char* Home = "Home";
 inline constexpr const char* LevelsMap = "LevelsMap";
+inline constexpr const char* BetaClub = "BetaClub";
 
 inline constexpr const char* MeadowLevel = "Level.Meadow";
 inline constexpr const char* OrchardLevel = "Level.Orchard";

@@ -20,8 +20,10 @@ Node AddDimmedScreen(SceneObject& root, int layer) {
     return content;
 }
 
-Node AddWindow(Node content, const std::string& titleKey, const DialogStyle& style) {
-    const Node window = content.Child("Window").Place(Anchor::Center, {0, -16}, {style.width, 0}).Fit();
+} // namespace
+
+Node Window(Node parent, const std::string& titleKey, const DialogStyle& style) {
+    const Node window = parent.Child("Window").Place(Anchor::Center, {0, -16}, {style.width, 0}).Fit();
     AddShape(window.Column({.padding = WindowPadding}), "dialog");
     Ribbon(window, titleKey, style.hue, std::min(style.width - 240, 880.0f))
         .node.IgnoreLayout()
@@ -29,11 +31,9 @@ Node AddWindow(Node content, const std::string& titleKey, const DialogStyle& sty
     return window;
 }
 
-} // namespace
-
 DialogFrame::DialogFrame(SceneObject& root, const std::string& titleKey, const DialogStyle& style)
     : content(AddDimmedScreen(root, style.layer)),
-      window(AddWindow(content, titleKey, style)),
+      window(Window(content, titleKey, style)),
       body(window.Child("Body").Column({.spacing = 28}).Fit()),
       show(Storyboard(root, TimeMode::Unscaled)
                .Fade(content, 0, 1, {0ms, 140ms})
@@ -54,11 +54,16 @@ Widget<UI::Button> DialogFrame::AddCloseButton() const {
     return RoundButton(window, "close", Tone::Danger).IgnoreLayout().At(Anchor::TopRight, {28, 32});
 }
 
+void DialogFrame::AddDialogAnimations() const {
+    SceneObject& root = show->Owner();
+    root.Add<Vastrum::App::UI::ShowModalDialogUsingTimeline>().timeline = show;
+    root.Add<Vastrum::App::UI::HideModalDialogUsingTimeline>().timeline = hide;
+}
+
 Dialog::Dialog(SceneObject& root, const std::string& titleKey, const DialogStyle& style)
     : DialogFrame(root, titleKey, style), dialog(root.Add<Vastrum::App::UI::OkCancelModalDialog>()) {
     dialog->contentObjects = {content};
-    root.Add<Vastrum::App::UI::ShowModalDialogUsingTimeline>().timeline = show;
-    root.Add<Vastrum::App::UI::HideModalDialogUsingTimeline>().timeline = hide;
+    AddDialogAnimations();
 }
 
 const Dialog& Dialog::Picture(const std::string& id, float height) const {

@@ -15,6 +15,9 @@ struct DialogStyle {
     int layer = Layer::Dialog;
 };
 
+/// A framed column in the middle of the parent, under a ribbon with its title, and as high as what it holds.
+Node Window(Node parent, const std::string& titleKey, const DialogStyle& style);
+
 /// The looks of a dialog, with no behaviour: a titled window, as high as what it holds, over a dimmed screen.
 struct DialogFrame {
     DialogFrame(SceneObject& root, const std::string& titleKey, const DialogStyle& style = {});
@@ -24,6 +27,9 @@ struct DialogFrame {
 
     /// A cross on the window's corner.
     Widget<UI::Button> AddCloseButton() const;
+
+    /// Has the `IModalDialog` on the root play `show` and `hide`.
+    void AddDialogAnimations() const;
 
     /// All that can be seen. It blocks whatever is behind it.
     Node content;

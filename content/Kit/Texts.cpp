@@ -2,6 +2,7 @@
 
 #include "content/Kit/Pictures.h"
 #include "engine/UI/LocalizedText.h"
+#include "game/Localization/LocalizationComponents.h"
 
 namespace Content::Kit {
 namespace {
@@ -11,12 +12,23 @@ constexpr float RibbonHeight = 128;
 /// The ribbon's ends fold back, and its lower part is its shadow.
 constexpr Insets RibbonFace{80, 12, 80, 36};
 
+/// Vietnamese stacks marks on its letters, so its lines need more room between them.
+void SpaceLinesByLanguage(Widget<UI::Label> label) {
+    using namespace Vastrum::App::Localization;
+    static const auto fonts = std::make_shared<const FontsRegistry>(Font(), Font{.lineSpacing = 1.35f});
+    auto& localizer = label.Add<TextFieldFontLocalizer>();
+    localizer.textField = label;
+    localizer.fontsRegistry = fonts;
+}
+
 } // namespace
 
 Widget<UI::Label> Text(Node parent, const std::string& key, const TextStyle& style, Color color) {
     const Widget label = Label(parent, key, style, color);
     if (!key.empty())
         label.Add<UI::LocalizedText>(LocalizedString{key});
+    if (style.wraps)
+        SpaceLinesByLanguage(label);
     return label;
 }
 
