@@ -15,7 +15,7 @@ void AddNightSky(Kit::Node cover) {
         float size;
     };
     // They keep clear of the picture, also on the narrowest screen.
-    static constexpr std::array<Star, 12> Stars{{
+    static constexpr std::array<Star, 13> Stars{{
         {{0.04f, 0.68f}, 28},
         {{0.07f, 0.40f}, 40},
         {{0.10f, 0.88f}, 52},
@@ -25,7 +25,7 @@ void AddNightSky(Kit::Node cover) {
         {{0.74f, 0.94f}, 24},
         {{0.80f, 0.33f}, 30},
         {{0.85f, 0.64f}, 24},
-        {{0.91f, 0.47f}, 48},
+        {{0.89f, 0.87f}, 56}, {{0.91f, 0.47f}, 44},
         {{0.96f, 0.70f}, 28},
         {{0.97f, 0.31f}, 20},
     }};
@@ -33,7 +33,6 @@ void AddNightSky(Kit::Node cover) {
     sky.Add<UI::Image>().SetColor(Palette::Night);
     for (const Star& star : Stars)
         Kit::Picture(sky, "ui/night#star").Size(Vector2(star.size)).At(star.place);
-    Kit::Picture(sky, "ui/night#moon").At({0.92f, 0.92f});
     Kit::Picture(sky, "ui/night#hills").At(Anchor::Bottom);
 }
 

@@ -17,7 +17,7 @@ using namespace Ondrel::KeltorMath;
 namespace {
 
 void BuildUpdateDialog(SceneObject& root) {
-    const Kit::Dialog dialog(root, "update.title", {.hue = Tone::Sun, .width = 1200});
+    const Kit::Dialog dialog(root, "update.title", {.hue = Tone::Sun, .width = 1320});
     const Kit::Node tiles = dialog.body.Child("Tiles").Row().Height(196);
     for (const char* section : {"Addition100.Learning", "Multiplication100.Learning", "Mixed1000"})
         tiles.Child(section).Add<UI::Image>(TilePictureOf({section}), UI::ImageMode::KeepAspect);

@@ -1,5 +1,6 @@
 #include "game/Scenes/StartUp/StartUp.h"
 
+#include "Infrastructure/Runtime/App/Preferences/SettingsCipher.h"
 #include "core/Analytics/AnalyticsServices.h"
 #include "core/CloudAnalytics/CloudAnalyticsService.h"
 #include "core/Diagnostics/DiagnosticsService.h"
@@ -29,6 +30,11 @@ Task<> ShowCover() {
         Destroy(*cover);
 }
 
+/// A key that is malformed must stop the start, or every stored value would pass for a damaged one.
+void CheckCipherKey() {
+    Player::SettingsCipher::EncryptText({});
+}
+
 Task<> SetupLifeTime(std::shared_ptr<IGameHost> host, std::shared_ptr<Analytics::IAnalyticsService> analytics) {
     const auto service =
         std::make_shared<LifeTimeService>(*analytics, host->GetApplicationInfo(), host->GetBuildInfo());
@@ -56,6 +62,7 @@ Task<> StartUp::Run(CancellationToken token) {
     const auto diagnostics = co_await SetupDiagnostics(host, token);
     const auto analytics = co_await SetupAnalytics(host, token);
     co_await SetupLifeTime(host, analytics);
+    CheckCipherKey();
     Vastrum::Zephrane::Scenes::StartUp::NewInstallationDetector::CheckAndUpdateState();
 
     const auto settings = co_await RemoteConfig::RemoteConfigProjectSettings::Load(token);
