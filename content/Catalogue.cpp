@@ -15,7 +15,9 @@
 #include "core/App/AppInfoSettings.h"
 #include "core/CloudAnalytics/CloudAnalyticsService.h"
 #include "core/RemoteConfig/RemoteConfigProjectSettings.h"
+#include "engine/Localization/Localization.h"
 #include "game/App/Rating/RateUs.h"
+#include "game/Localization/DeviceLanguageLocaleSelector.h"
 #include "game/Scenes/Navigation/NavigationService.h"
 #include "game/Scenes/StartUp/Dialogs/StartupDevelopmentDialog.h"
 #include "game/Scenes/StartUp/StartUp.h"
@@ -31,9 +33,11 @@ using Vastrum::PracticeMode::GameOver::NavigationService;
 void EnterSettings() {
     using Ondrel::Core::AppInfoSettings;
     using Ondrel::Core::RemoteConfig::RemoteConfigProjectSettings;
+    using Vastrum::Zephrane::App::Localization::DeviceLanguageLocaleSelector::GetStartupLocale;
     AppInfoSettings::AddToCatalogue(AppInfoSettings::FromBuildConfig);
     RemoteConfigProjectSettings::AddToCatalogue(RemoteConfigProjectSettings::FromBuildConfig);
     Ondrel::CloudAnalytics::CloudAnalyticsService::AddOptionsToCatalogue();
+    Engine::Localization::Current().startupSelector = GetStartupLocale;
 }
 
 void EnterServices() {

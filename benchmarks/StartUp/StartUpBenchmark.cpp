@@ -38,7 +38,10 @@ Task<> TimeScene(std::string scene) {
     if (scene != Content::Keys::Home) {
         co_await Arrival(Content::Keys::Home);
         co_await Delay(500ms);
-        Ondrel::MirrowfenGame::Game::Instance().Navigation().GoTo(Ondrel::AssetReferenceScene(scene), 0s, true).Forget();
+        Ondrel::MirrowfenGame::Game::Instance()
+            .Navigation()
+            .GoTo(Ondrel::AssetReferenceScene(scene), 0s, true)
+            .Forget();
     }
     const double loading = co_await Arrival(Vastrum::PracticeMode::GameOver::NavigationService::ProgressSceneKey);
     const double activated = co_await Arrival(scene);
@@ -55,8 +58,8 @@ struct Timing {
 Timing PlayUntil(const char* scene) {
     const Testing::TemporaryFolder data;
     const std::string command =
-        fmt::format("{}={} LIBGL_ALWAYS_SOFTWARE=1 exec timeout 60 '{}' --data-dir '{}' 2>/dev/null", SceneVariable, scene,
-                    std::filesystem::read_symlink("/proc/self/exe").string(), data.Path().string());
+        fmt::format("{}={} LIBGL_ALWAYS_SOFTWARE=1 exec timeout 60 '{}' --data-dir '{}' 2>/dev/null", SceneVariable,
+                    scene, std::filesystem::read_symlink("/proc/self/exe").string(), data.Path().string());
     const double start = Now();
     const std::unique_ptr<FILE, int (*)(FILE*)> game(popen(command.c_str(), "r"), pclose);
     double loading = 0;

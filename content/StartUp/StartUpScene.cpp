@@ -26,7 +26,9 @@ void BuildFailureMessage(SceneObject& root) {
     SceneObject& message = root.AddChild("Message");
     const TextStyle style{.size = 72, .minSize = 40, .wraps = true};
     message.Add<UI::Label>("The game could not start.", style).Rectangle().Stretch(Insets::All(120));
-    message.Add<UI::LocalizedText>(LocalizedString{"startUp.failed"});
+    // No locale can be chosen before the build is known.
+    if (Ondrel::Core::GameHost::HasInstance())
+        message.Add<UI::LocalizedText>(LocalizedString{"startUp.failed"});
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/Base/ProcessWide.h"
 #include "game/App/Audio/AudioService.h"
+#include "game/App/Configuration/RemoteConfigService.h"
 #include "game/App/Rating/RateUsRequestsManager.h"
 #include "game/Localization/GameLocalizationState.h"
 
@@ -32,9 +33,14 @@ Task<> Game::Load(std::shared_ptr<Keltor::Configuration::RemoteConfigService> re
     game.audio = co_await Ondrel::Audio::AudioService::Create();
     game.rating = std::make_shared<Areas::Rating::RateUsRequestsManager>();
     game.runningState = std::make_unique<Ondrel::App::GameRunningState>();
-    game.remoteConfigService = std::move(remoteConfigService);
+    game.remoteConfigService =
+        remoteConfigService ? remoteConfigService : throw ArgumentNullError("remoteConfigService");
     game.scenes = sceneRegistry ? Shared(*sceneRegistry) : throw ArgumentNullError("sceneRegistry");
     Published() = std::move(game);
+}
+
+const Keltor::Configuration::RemoteConfig& Game::RemoteConfig() const {
+    return remoteConfigService->Config();
 }
 
 } // namespace Ondrel::MirrowfenGame

@@ -2,12 +2,15 @@
 
 #include "core/Analytics/IAnalyticsService.h"
 #include "core/Diagnostics/IDiagnosticsService.h"
+#include "core/RemoteConfig/RemoteConfigProjectSettings.h"
 #include "engine/Scene/Template.h"
 #include "game/Scenes/Navigation/SceneRegistry.h"
 
 class Reporter;
 
 namespace Ondrel::Scenes::StartUp {
+
+class PlatformServicesProvider;
 
 /// Builds every service and the game, in a fixed order, and goes to the home scene.
 ///
@@ -29,6 +32,7 @@ private:
     void OnStart() override { RunOrExplain(DestroyToken()).Forget(); }
     Task<> RunOrExplain(CancellationToken token);
     Task<> Run(CancellationToken token);
+    Task<> LoadGame(Core::RemoteConfig::RemoteConfigEnvironment environment, CancellationToken token);
 
     void SetupDebugLogsViewerFor(const Core::IGameHost& gameHost);
     static Task<std::shared_ptr<IDiagnosticsService>> SetupDiagnostics(std::shared_ptr<Core::IGameHost> gameHost,
@@ -36,6 +40,7 @@ private:
     static Task<std::shared_ptr<IAnalyticsService>> SetupAnalytics(std::shared_ptr<Core::IGameHost> gameHost,
                                                                    CancellationToken token);
 
+    std::shared_ptr<PlatformServicesProvider> platformServicesProvider;
     Ref<Reporter> reporter;
 };
 

@@ -55,7 +55,10 @@ public:
     }
 
     std::string ShownPicture() const {
-        return Find<LoadingScreen>().imagesContainer->Get<Ondrel::Core::StateManagment::StateMachine>().CurrentState()->Name();
+        return Find<LoadingScreen>()
+            .imagesContainer->Get<Ondrel::Core::StateManagment::StateMachine>()
+            .CurrentState()
+            ->Name();
     }
 };
 

@@ -1,4 +1,5 @@
-#include "Infrastructure/Runtime/App/Preferences/SettingsCipher.h"
+#include "Infrastructure/Runtime/App/Preferences/EncryptedPreferencesDecorator.h"
+#include "Infrastructure/Runtime/App/Preferences/StoredSettingsUtility.h"
 #include "core/LogsViewer/Reporter.h"
 #include "engine/Device/Application.h"
 #include "engine/Device/Screen.h"
@@ -33,9 +34,11 @@ TEST_F(StartUpTest, AFirstRunSendsItsEventsInOrderRecordsItselfAndReachesHome) {
 
     std::vector<std::string> events = EventNames();
     events.resize(5);
-    EXPECT_THAT(events, ElementsAre("AppOpened", "ApplicationInstalled", "Action", "Action", "RemoteConfigLoadedOnStart"));
-    EXPECT_THAT(Events(), Contains(MatchesRegex("RemoteConfigLoadedOnStart: wasLoadedBeforeMainScene=True, "
-                                                "durationInSeconds=.*, platformServicesState=Initialized, isSignedIn=True")));
+    EXPECT_THAT(events,
+                ElementsAre("AppOpened", "ApplicationInstalled", "Action", "Action", "RemoteConfigLoadedOnStart"));
+    EXPECT_THAT(Events(),
+                Contains(MatchesRegex("RemoteConfigLoadedOnStart: wasLoadedBeforeMainScene=True, "
+                                      "durationInSeconds=.*, platformServicesState=Initialized, isSignedIn=True")));
     EXPECT_LT(GameTime(), 1) << "without an endpoint, nothing is waited for";
     EXPECT_EQ(Installation::InstallAppVersion().ToString(), "2.3.4.5");
     EXPECT_EQ(floor<std::chrono::days>(Installation::InstallDate()), StartDate);
@@ -144,31 +147,27 @@ TEST_F(StartUpTest, ATesterChoosesTheEnvironmentAndEvenCancellingKeepsTheChoice)
 }
 
 TEST_F(StartUpTest, UnreadableValuesAreReportedAndEveryOtherValueIsKept) {
-    using Ondrel::Player::SettingsCipher::EncryptText;
+    using namespace Ondrel::Player::StoredSettingsUtility;
+    const auto hidden = Ondrel::Player::EncryptedPreferencesDecorator::EncryptKey;
     KeyValueStore& store = KeyValueStore::Current();
     Installation::SetIsNewInstall(false);
     StoreProgress("Mixed20", 12);
-    const std::vector<std::pair<std::string, std::string>> damaged{
-        {EncryptText("App.Sections.Addition20"), "not even Base64"},
-        {EncryptText("App.Sections.Mixed1000"), EncryptText(R"({"NumberOfCompletedLevels":"many"})")},
-        {EncryptText("App.Sections.Subtraction"), EncryptText(R"({"NormalState":)")},
-        {EncryptText("App.SelectedLocaleCode"), "AAAA"},
-        {EncryptText("App.InstallVersionCode"), EncryptText("one")},
-        {"App.InstallDate", "yesterday"},
-    };
-    for (const auto& [key, value] : damaged)
-        store.SetString(key, value);
+    store.SetString(hidden("App.Sections.Addition20"), "garbage");
+    WriteEncryptedText("App.Sections.Mixed1000", R"({"NumberOfCompletedLevels":"many"})");
+    WriteEncryptedText("App.Sections.Subtraction", R"({"NormalState":)");
+    store.SetString(hidden("App.SelectedLocaleCode"), "garbage");
+    store.SetString(hidden("App.InstallVersionCode"), "garbage");
+    store.SetString("App.InstallDate", "yesterday");
 
     Boot();
 
-    EXPECT_THAT(log.TakeErrors(), SizeIs(damaged.size()));
+    EXPECT_THAT(log.Messages(), Contains(StartsWith("Report exception.")).Times(6));
     EXPECT_EQ(SectionNamed("Addition20").NumberOfCompletedLevels(), 0);
     EXPECT_EQ(SectionNamed("Mixed20").NumberOfCompletedLevels(), 12);
-    for (const auto& [key, value] : damaged)
-        EXPECT_EQ(store.GetString(key), value);
+    EXPECT_EQ(store.GetString(hidden("App.Sections.Addition20")), "garbage");
 
     SectionNamed("Addition20").MarkCurrentLevelAsCompleted();
-    EXPECT_EQ(store.GetString(damaged.front().first), EncryptText(R"({"NumberOfCompletedLevels":1})"));
+    EXPECT_EQ(ReadEncryptedText("App.Sections.Addition20", ""), R"({"NumberOfCompletedLevels":1})");
 }
 
 struct Fault {

@@ -50,9 +50,17 @@ TEST_F(StructureUpdateTest, OldProgressGoesToTheSectionsThatTookItsPlace) {
 
     Boot();
 
-    EXPECT_EQ(Progress(), (Counts{{"Addition20", 60}, {"Addition100.Practice", 3}, {"Subtraction20", 5},
-                                  {"Subtraction100.Practice", 5}, {"Multiplication100.Practice", 7}, {"Division", 60},
-                                  {"Powers", 6}, {"Mixed20", 60}, {"Mixed100.1", 60}, {"Mixed100.2", 60}, {"Mixed1000", 2}}));
+    EXPECT_EQ(Progress(), (Counts{{"Addition20", 60},
+                                  {"Addition100.Practice", 3},
+                                  {"Subtraction20", 5},
+                                  {"Subtraction100.Practice", 5},
+                                  {"Multiplication100.Practice", 7},
+                                  {"Division", 60},
+                                  {"Powers", 6},
+                                  {"Mixed20", 60},
+                                  {"Mixed100.1", 60},
+                                  {"Mixed100.2", 60},
+                                  {"Mixed1000", 2}}));
     EXPECT_EQ(SelectedIn("Multiplication100.Practice"), 8);
     EXPECT_EQ(SelectedIn("Addition20"), 1);
 }

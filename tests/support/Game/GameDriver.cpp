@@ -7,6 +7,7 @@
 #include "engine/Device/Application.h"
 #include "engine/Device/BuildConfig.h"
 #include "engine/Localization/Localization.h"
+#include "engine/Timeline/TimelinePlayer.h"
 #include "game/Scenes/LoadingProgress/LoadingScreen.h"
 #include "tests/support/Network/Journal.h"
 #include "tests/support/Services/Recorders.h"
@@ -27,6 +28,15 @@ constexpr Seconds Patience = 30s;
 
 std::string DescribeScreen() {
     return fmt::format("The scene '{}' shows: {}", GameDriver::SceneName(), fmt::join(VisibleTexts(), " | "));
+}
+
+/// A dialog does not listen to its buttons until its entrance is over.
+bool IsEasingIn(const SceneObject& object) {
+    const auto isEntrance = [](const TimelinePlayer* player) {
+        return player->IsPlaying() && player->wrapMode == WrapMode::Stop;
+    };
+    return std::ranges::any_of(object.FindAll<TimelinePlayer>(), isEntrance) ||
+           (object.Parent() && IsEasingIn(*object.Parent()));
 }
 
 } // namespace
@@ -100,13 +110,9 @@ SceneObject& GameDriver::See(std::string_view name) const {
 }
 
 void GameDriver::Tap(std::string_view name) {
-    constexpr float Stillness = 1;
-    std::optional<Vector2> lastPoint;
     const auto isReady = [&] {
         SceneObject* target = FindVisible(name);
-        const std::optional<Vector2> point = target && IsReachable(*target) ? PointOn(*target) : std::nullopt;
-        const std::optional<Vector2> before = std::exchange(lastPoint, point);
-        return point && before && glm::distance(*point, *before) < Stillness;
+        return target && IsReachable(*target) && !IsEasingIn(*target);
     };
     See(name);
     // When patience runs out the tap is tried all the same, for the error that says what is in its way.

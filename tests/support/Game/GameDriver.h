@@ -58,7 +58,7 @@ public:
         return *Engine::FirstActiveComponent<T>();
     }
 
-    /// Waits until the visible object of that name can be used and stands still, and taps it.
+    /// Waits until the visible object of that name can be used and has eased in, and taps it.
     void Tap(std::string_view name);
     void Tap(const char* name) { Tap(std::string_view(name)); }
     using Hand::Tap;
