@@ -4,6 +4,7 @@
 #include "content/Home/HomeScreen.h"
 #include "content/Keys.h"
 #include "content/Kit/Sound.h"
+#include "content/Level/LevelScene.h"
 #include "content/Loading/LoadingScene.h"
 #include "content/LogViewer/LogViewer.h"
 #include "content/Map/MapScreen.h"
@@ -68,6 +69,7 @@ void FillCatalogue() {
     EnterShell();
     EnterSections();
     EnterMenus();
+    EnterLevels();
 }
 
 void StartGame() {

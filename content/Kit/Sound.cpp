@@ -41,6 +41,12 @@ AudioSource& AddSoundSource(SceneObject& object, Channel channel) {
     return source;
 }
 
+void PlayOnEnable(SceneObject& object, const std::string& sound) {
+    AudioSource& source = AddSoundSource(object, Channel::Sfx);
+    source.clip = AudioClip::Load(sound);
+    source.playsOnEnable = true;
+}
+
 void AddBackgroundMusic(SceneObject& root, const std::string& music) {
     root.AddChild("Music").Add<Ondrel::Audio::SetBackgroundMusic>().audioClip = AudioClip::Load(music);
 }

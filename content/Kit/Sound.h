@@ -13,6 +13,9 @@ enum class Channel { Music, UI, Sfx, Environment, Emotions, Actions, FootSteps }
 /// The one way to make a sound source, since one outside the mixer would not heed the switches.
 AudioSource& AddSoundSource(SceneObject& object, Channel channel);
 
+/// Plays an effect whenever the object is switched on.
+void PlayOnEnable(SceneObject& object, const std::string& sound);
+
 /// The loop that plays in this scene, and on into the next if that asks for the same.
 void AddBackgroundMusic(SceneObject& root, const std::string& music);
 

@@ -8,6 +8,7 @@
 #include "content/Map/Stones.h"
 #include "content/Map/Walker.h"
 #include "content/Sections/Sections.h"
+#include "game/App/Rating/RateUsRequestsManager.h"
 #include "game/App/State/Game.h"
 #include "game/Scenes/LevelsMap/LevelsMap.h"
 #include "game/Scenes/Navigation/SceneButtons.h"
@@ -57,6 +58,7 @@ void BuildMapScreen(SceneObject& root) {
     auto& map = screen.Add<LevelsMap>();
     AddCountry(screen, section, map);
     AddHeader(screen, HueOf(section.Id()), map);
+    root.AddChild("Rating").Add<Ondrel::Areas::Rating::RateUsCallOnStart>();
     Reveal(root);
 }
 
