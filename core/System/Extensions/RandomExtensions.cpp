@@ -16,7 +16,8 @@ int RangeWithExceptions(int from, int max, int exception) {
 }
 
 int RandomMinusFactor() {
-    return EnumerableExtensions::TakeRandomItem(std::array{-1, 1});
+    constexpr std::array MinusOrPlusMultiplierValues{-1, 1};
+    return EnumerableExtensions::TakeRandomItem(MinusOrPlusMultiplierValues);
 }
 
 } // namespace Ondrel::Core::RandomExtensions

@@ -6,6 +6,9 @@
 #include "game/Levels/Math/Components/ArithmeticProblems/Model/ComplexArithmeticProblem.h"
 #include "game/Levels/Math/Components/ArithmeticProblems/Model/Draws.h"
 
+#include <array>
+#include <span>
+
 namespace Ondrel::KeltorMath::Problems {
 namespace {
 
@@ -23,10 +26,10 @@ std::vector<int> StartOptions(int answer) {
     return options;
 }
 
-std::vector<int> Around(int answer, std::vector<int> offsets) {
-    for (int& offset : offsets)
-        offset += answer;
-    return offsets;
+std::vector<int> Around(int answer, std::span<const int> offsets) {
+    std::vector<int> values(offsets.size());
+    std::ranges::transform(offsets, values.begin(), [answer](int offset) { return answer + offset; });
+    return values;
 }
 
 int RandomIntegerFrom1To5Inclusivly() {
@@ -106,9 +109,9 @@ std::vector<int> ChoiceOptionsAdditionGenerator::Generate(const ArithmeticProble
 }
 
 std::vector<int> ChoiceOptionsAdditionGenerator::Slips(const ArithmeticProblem& problem) const {
-    if (problem.optionUpperLimit == 1000)
-        return Around(problem.CorrectAnswer(), {+10, -10, +20, -20, +45, -50, +60, -70});
-    return Around(problem.CorrectAnswer(), {+10, -10, +20, -20, +15, -15, +1, -1});
+    constexpr std::array OptionGenerators{+10, -10, +20, -20, +15, -15, +1, -1};
+    constexpr std::array OptionGenerators1000{+10, -10, +20, -20, +45, -50, +60, -70};
+    return Around(problem.CorrectAnswer(), problem.optionUpperLimit == 1000 ? OptionGenerators1000 : OptionGenerators);
 }
 
 bool ChoiceOptionsAdditionGenerator::IsPlausible(const ArithmeticProblem& problem, int value) const {
@@ -116,7 +119,8 @@ bool ChoiceOptionsAdditionGenerator::IsPlausible(const ArithmeticProblem& proble
 }
 
 std::vector<int> ChoiceOptionDivisionGenerator::Slips(const ArithmeticProblem& problem) const {
-    return Around(problem.CorrectAnswer(), {+1, -1, +2, -2});
+    constexpr std::array OptionGenerators{+1, -1, +2, -2};
+    return Around(problem.CorrectAnswer(), OptionGenerators);
 }
 
 std::vector<int> ChoiceOptionsWithZeroMultiplierGenerator::Generate(const ArithmeticProblem& problem) const {

@@ -27,10 +27,7 @@ std::string ArithmeticOperationMode::ToString() const {
 }
 
 ArithmeticProblem ArithmeticOperationMode::GenerateProblemForAddition() const {
-    const auto drawSum = [this] {
-        const int smaller = Draw(1, upperLimit / 2);
-        return ArithmeticProblem{smaller, Draw(smaller, upperLimit - smaller), operation, upperLimit};
-    };
+    const auto drawSum = [this] { return ProblemGeneratorBasic::DrawAscendingSum(upperLimit); };
     return DrawUntil(drawSum, ProblemGeneratorBasic::AcceptSum).WithRandomSwipedOperands();
 }
 

@@ -15,6 +15,9 @@ struct OperandChain {
 
     int Value() const { return ValueOf(operands); }
 
+    /// The operands joined by the symbol, with a question mark for a missing one.
+    std::string ToLatex() const;
+
     /// "3 + 4 + 5 = ?"
     ComplexArithmeticProblem AskForResult(int optionUpperLimit) const;
 
@@ -23,7 +26,6 @@ struct OperandChain {
 
 private:
     int ValueOf(std::span<const ArithmeticOperand> some) const;
-    std::string ToLatex() const;
 };
 
 } // namespace Ondrel::KeltorMath::Problems

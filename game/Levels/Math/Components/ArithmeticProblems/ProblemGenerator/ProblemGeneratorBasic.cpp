@@ -38,10 +38,7 @@ int DrawSubtractionPartner(SpecificOperand specific, int limit) {
 ArithmeticProblem GenerateProblemForSubtraction(int limit, std::optional<SpecificOperand> specific) {
     if (specific)
         return Pair(*specific, DrawSubtractionPartner(*specific, limit), Subtraction, limit);
-    const auto drawSum = [limit] {
-        const int smaller = Draw(1, limit / 2);
-        return ArithmeticProblem{smaller, Draw(smaller, limit - smaller), Addition, limit}.WithRandomSwipedOperands();
-    };
+    const auto drawSum = [limit] { return DrawAscendingSum(limit).WithRandomSwipedOperands(); };
     return DrawUntil(drawSum, AcceptSum).SolvedFor(First);
 }
 
@@ -72,6 +69,16 @@ ArithmeticProblem GenerateProblemForDivision(int limit, std::optional<SpecificOp
     return DrawProduct(limit).SolvedFor(First);
 }
 
+ArithmeticProblem GenerateNewReverseAdditionOption(int result, int limit) {
+    const int first = DrawWhere(1, limit, [=](int addend) { return addend < result && result - addend <= limit; });
+    return {first, result - first, Addition, limit};
+}
+
+ArithmeticProblem GenerateNewReverseSubtractionOption(int result, int limit) {
+    const int minuend = Draw(result + 1, limit);
+    return {minuend, minuend - result, Subtraction, limit};
+}
+
 } // namespace
 
 ArithmeticProblem GenerateProblem(ArithmeticOperation operation, int upperLimit,
@@ -89,16 +96,17 @@ ArithmeticProblem GenerateNextStep(const ArithmeticProblem& first, ArithmeticOpe
     return GenerateProblem(operation, first.optionUpperLimit, SpecificOperand{first.CorrectAnswer(), First});
 }
 
-ArithmeticProblem GenerateForResult(ArithmeticOperation operation, int result, int upperLimit) {
-    if (operation == Subtraction) {
-        const int minuend = Draw(result + 1, upperLimit);
-        return {minuend, minuend - result, Subtraction, upperLimit};
+ArithmeticProblem GenerateReverseOptionForOperation(ArithmeticOperation operation, int result, int upperLimit) {
+    switch (operation) {
+    case Addition: return GenerateNewReverseAdditionOption(result, upperLimit);
+    case Subtraction: return GenerateNewReverseSubtractionOption(result, upperLimit);
+    default: throw ArithmeticOperationNotSupportedException(operation);
     }
-    if (operation != Addition)
-        throw ArithmeticOperationNotSupportedException(operation);
-    const int first =
-        DrawWhere(1, upperLimit, [=](int addend) { return addend < result && result - addend <= upperLimit; });
-    return {first, result - first, Addition, upperLimit};
+}
+
+ArithmeticProblem DrawAscendingSum(int upperLimit) {
+    const int smaller = Draw(1, upperLimit / 2);
+    return {smaller, Draw(smaller, upperLimit - smaller), Addition, upperLimit};
 }
 
 bool AcceptSum(const ArithmeticProblem& sum) {

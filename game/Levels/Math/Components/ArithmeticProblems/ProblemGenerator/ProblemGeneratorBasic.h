@@ -15,7 +15,10 @@ ArithmeticProblem GenerateProblem(ArithmeticOperation operation, int upperLimit,
 ArithmeticProblem GenerateNextStep(const ArithmeticProblem& first, ArithmeticOperation operation);
 
 /// A sum or a difference with the given value and operands from 1 to the limit.
-ArithmeticProblem GenerateForResult(ArithmeticOperation operation, int result, int upperLimit);
+ArithmeticProblem GenerateReverseOptionForOperation(ArithmeticOperation operation, int result, int upperLimit);
+
+/// A sum within the limit whose smaller addend comes first.
+ArithmeticProblem DrawAscendingSum(int upperLimit);
 
 /// Whether the sum of two drawn addends may be asked for. The all too easy half-and-half passes only by chance.
 bool AcceptSum(const ArithmeticProblem& sum);

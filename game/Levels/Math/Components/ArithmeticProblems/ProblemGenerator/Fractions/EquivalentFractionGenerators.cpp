@@ -45,6 +45,10 @@ ProblemGeneratorFractionReduction::ProblemGeneratorFractionReduction(const Setti
 ComplexArithmeticProblem ProblemGeneratorFractionReduction::GenerateProblem() {
     if (settings.fractionOperation != FractionOperation::Reduction)
         FailAsUnsupported(settings.fractionOperation);
+    return GenerateReductionProblem();
+}
+
+ComplexArithmeticProblem ProblemGeneratorFractionReduction::GenerateReductionProblem() const {
     const Fraction shown = Redraw([this] { return TryDrawReducible(); });
     const Fraction answer = Reduce(MixedNumber(0, shown.AbsoluteNumerator(), shown.Denominator()));
     return AskForFraction(shown.ToString(), answer, GenerateOptions(answer));

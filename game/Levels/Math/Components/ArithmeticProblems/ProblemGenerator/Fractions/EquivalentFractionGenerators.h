@@ -52,6 +52,7 @@ public:
 
 private:
     ComplexArithmeticProblem GenerateProblem() override;
+    ComplexArithmeticProblem GenerateReductionProblem() const;
     std::optional<Fraction> TryDrawReducible() const;
     std::vector<Fraction> GenerateOptions(const Fraction& answer) const;
 

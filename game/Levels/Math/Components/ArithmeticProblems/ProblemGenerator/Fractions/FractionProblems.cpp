@@ -15,6 +15,10 @@ void FailAsUnsupported(FractionPart part) {
     throw Engine::NotSupportedError(fmt::format("FractionPart {} is not supported", Engine::EnumName(part)));
 }
 
+bool IsWhole(const Fraction& fraction) {
+    return fraction.ActualNumerator() == 0;
+}
+
 Fraction MixedNumber(int wholes, int numerator, int denominator) {
     return {numerator + denominator * wholes, denominator, /*includeWholes=*/true};
 }

@@ -23,6 +23,8 @@ enum class FractionPart { Numerator, Denominator };
 [[noreturn]] void FailAsUnsupported(FractionOperation operation);
 [[noreturn]] void FailAsUnsupported(FractionPart part);
 
+bool IsWhole(const Fraction& fraction);
+
 /// A fraction that is shown as a mixed number.
 Fraction MixedNumber(int wholes, int numerator, int denominator);
 

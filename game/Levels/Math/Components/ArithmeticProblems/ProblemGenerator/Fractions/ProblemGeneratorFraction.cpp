@@ -67,25 +67,23 @@ ComplexArithmeticProblem ProblemGeneratorFraction::GenerateProblem() {
 }
 
 ComplexArithmeticProblem ProblemGeneratorFraction::GenerateDefaultProblem(ArithmeticOperation operation) const {
-    if (!IsLowPriorityOperation(operation))
-        return GenerateProductProblem(operation);
-    const int denominator = Draw(SmallestSharedDenominator, settings.denominatorUpperlimit - 1);
-    const ArithmeticProblem numerators = Basic::GenerateProblem(operation, denominator - 1);
-    return Ask({numerators.operand1, denominator}, {numerators.operand2, denominator}, operation,
-               settings.oneOperandWithWholePart ? OptionStyle::ShownWithWholes : OptionStyle::Plain);
+    const auto style = settings.oneOperandWithWholePart ? OptionStyle::ShownWithWholes : OptionStyle::Plain;
+    const auto [left, right] = IsLowPriorityOperation(operation) ? DrawTerms(operation) : DrawFactors(operation);
+    return Ask(left, right, operation, style);
 }
 
-ComplexArithmeticProblem ProblemGeneratorFraction::GenerateProductProblem(ArithmeticOperation operation) const {
+std::pair<Fraction, Fraction> ProblemGeneratorFraction::DrawTerms(ArithmeticOperation operation) const {
+    const int denominator = Draw(SmallestSharedDenominator, settings.denominatorUpperlimit - 1);
+    const ArithmeticProblem numerators = Basic::GenerateProblem(operation, denominator - 1);
+    return {{numerators.operand1, denominator}, {numerators.operand2, denominator}};
+}
+
+std::pair<Fraction, Fraction> ProblemGeneratorFraction::DrawFactors(ArithmeticOperation operation) const {
     const bool isFirstMixed = settings.oneOperandWithWholePart && TossCoin();
     const bool isSecondMixed = settings.oneOperandWithWholePart && !isFirstMixed;
-    return Redraw([&]() -> std::optional<ComplexArithmeticProblem> {
-        const Fraction left = DrawIrreducible(isFirstMixed);
-        const Fraction right = DrawIrreducible(isSecondMixed);
-        if (IsReductable(Apply(operation, left, right)))
-            return std::nullopt;
-        return Ask(left, right, operation,
-                   settings.oneOperandWithWholePart ? OptionStyle::ShownWithWholes : OptionStyle::Plain);
-    });
+    const auto draw = [&] { return std::pair{DrawIrreducible(isFirstMixed), DrawIrreducible(isSecondMixed)}; };
+    return DrawUntil(draw,
+                     [=](const auto& drawn) { return !IsReductable(Apply(operation, drawn.first, drawn.second)); });
 }
 
 ComplexArithmeticProblem ProblemGeneratorFraction::GenerateThreeFractionsDefaultProblem() const {
@@ -163,9 +161,7 @@ std::vector<Fraction> ProblemGeneratorFraction::GenerateOptions(const Fraction& 
         options.emplace_back(answer.Denominator(), answer.AbsoluteNumerator(), !isReciprocalWhole);
     }
     // 12/9 is no wrong option beside 8/6: a child who picks it is right.
-    const auto isWrong = [&](const Fraction& option) {
-        return option.ActualNumerator() != 0 && !option.HasValueOf(answer);
-    };
+    const auto isWrong = [&](const Fraction& option) { return !IsWhole(option) && !option.HasValueOf(answer); };
     FillDistinct(options, MaxOptions, [&] { return DrawUntil([&] { return DrawOption(answer, style); }, isWrong); });
     return options;
 }

@@ -38,10 +38,11 @@ private:
 
     // With one denominator, or none in common.
     ComplexArithmeticProblem GenerateDefaultProblem(ArithmeticOperation operation) const;
-    ComplexArithmeticProblem GenerateProductProblem(ArithmeticOperation operation) const;
     ComplexArithmeticProblem GenerateThreeFractionsDefaultProblem() const;
     ComplexArithmeticProblem GenerateDefaultWithWholesProblem(ArithmeticOperation operation) const;
     ComplexArithmeticProblem GenerateDefaultWithIntegerProblem(ArithmeticOperation operation) const;
+    std::pair<Fraction, Fraction> DrawTerms(ArithmeticOperation operation) const;
+    std::pair<Fraction, Fraction> DrawFactors(ArithmeticOperation operation) const;
     Fraction DrawIrreducible(bool hasWholePart) const;
 
     // Over the least common denominator.

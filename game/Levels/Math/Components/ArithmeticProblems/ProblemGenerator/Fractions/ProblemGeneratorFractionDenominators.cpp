@@ -13,10 +13,6 @@ int NumeratorOver(int commonDenominator, const Fraction& fraction) {
     return fraction.AbsoluteNumerator() * (commonDenominator / fraction.Denominator());
 }
 
-bool IsWhole(const Fraction& fraction) {
-    return fraction.ActualNumerator() == 0;
-}
-
 bool AreDifferent(const std::pair<int, int>& denominators) {
     return denominators.first != denominators.second;
 }

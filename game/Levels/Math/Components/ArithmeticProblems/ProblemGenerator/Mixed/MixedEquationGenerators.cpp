@@ -61,9 +61,10 @@ ComplexArithmeticProblem ProblemGeneratorMixedMissingOperand::Generate1MissingOp
 }
 
 ComplexArithmeticProblem ProblemGeneratorMixedMissingOperand::Generate1MissingOperandProblem2Sides() const {
+    const int limit = settings.optionUpperLimit;
     const int value = Draw(4, settings.problemUpperLimit - 1);
-    const auto left = Basic::GenerateForResult(TakeRandomItem(LowPriorityOperations), value, settings.optionUpperLimit);
-    const auto right = Basic::GenerateForResult(Inverse(left.operation), value, settings.optionUpperLimit);
+    const auto left = Basic::GenerateReverseOptionForOperation(TakeRandomItem(LowPriorityOperations), value, limit);
+    const auto right = Basic::GenerateReverseOptionForOperation(Inverse(left.operation), value, limit);
     const SpecificOperandPosition missing = Draw(0, 1) == 0 ? First : Second;
     return {Equation(WithMissingOperand(left, missing), ConvertProblemToLatex(right)), std::to_string(value),
             DrawIntegerOptions(left.SolvedFor(missing))};

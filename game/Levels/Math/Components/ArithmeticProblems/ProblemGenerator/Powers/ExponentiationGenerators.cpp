@@ -2,6 +2,7 @@
 
 #include "game/Levels/Math/Components/ArithmeticProblems/Model/Draws.h"
 #include "game/Levels/Math/Components/ArithmeticProblems/Options/ProblemOptions.h"
+#include "game/Levels/Math/Components/ArithmeticProblems/ProblemGenerator/OperandChain.h"
 
 namespace Ondrel::KeltorMath::Problems {
 
@@ -57,13 +58,10 @@ ProblemGeneratorExponentiation::GenerateTransformIntoExponentiationMultipleOpera
 
 ComplexArithmeticProblem ProblemGeneratorExponentiation::AskForPower(const std::vector<int>& factors,
                                                                      const ArithmeticProblem& power) const {
-    std::string product;
-    for (const int factor : factors)
-        product = product.empty() ? std::to_string(factor) : ConvertProblemToLatex(product, factor, Multiplication);
-
+    const OperandChain product{Multiplication, std::vector<ArithmeticOperand>(factors.begin(), factors.end())};
     const int result = power.CorrectAnswer();
     const auto isCorrect = [result](const ArithmeticProblem& option) { return option.IsCorrectAnswer(result); };
-    return {Question(product), std::to_string(result),
+    return {Question(product.ToLatex()), std::to_string(result),
             ToOptions(powers.GenerateOptions(power), &ArithmeticProblem::ToString, isCorrect)};
 }
 

@@ -54,7 +54,8 @@ ProblemGeneratorExponentiationMixed::GenerateDefaultProblem(ArithmeticOperation 
 ComplexArithmeticProblem
 ProblemGeneratorExponentiationMixed::GenerateDefaultRootProblem(ArithmeticOperation operation) const {
     const ArithmeticProblem root = roots.GenerateRandomProblem();
-    const auto radicand = Basic::GenerateForResult(operation, root.CorrectAnswer(), settings.generalUpperLimit);
+    const auto radicand =
+        Basic::GenerateReverseOptionForOperation(operation, root.CorrectAnswer(), settings.generalUpperLimit);
     return roots.AskForBase(Question(Root(Parenthesized(ConvertProblemToLatex(radicand)), root.operand2)), root);
 }
 

@@ -18,14 +18,6 @@ Expression ProblemGeneratorReverse::DrawOtherThan(const Expression& excluded, bo
     return DrawUntil([this, result = excluded.Result()] { return GenerateNewOption(result); }, differs);
 }
 
-Expression ProblemGeneratorReverse::AvoidMereExchange(const Expression& candidate, const Expression& excluded) const {
-    constexpr int MaxRedraws = 3;
-    Expression latest = candidate;
-    for (int done = 0; done < MaxRedraws && latest.IsCommutativeTo(excluded); ++done)
-        latest = GenerateNewOption(excluded.Result());
-    return latest == excluded ? candidate : latest;
-}
-
 int ProblemGeneratorReverse::ShiftValue(int value, int upperLimit) {
     constexpr int Shift = 2;
     const bool goesUp = TossCoin() ? value + Shift <= upperLimit : value - Shift < 1;

@@ -34,9 +34,6 @@ protected:
     /// An expression with the same result that differs from `excluded`, and if asked by more than the order.
     Expression DrawOtherThan(const Expression& excluded, bool nonCommutative = false) const;
 
-    /// Tries a few times to find something more interesting than `excluded` the other way round.
-    Expression AvoidMereExchange(const Expression& candidate, const Expression& excluded) const;
-
     /// The value moved by 2, up or down by chance, but the other way where it would leave the range from 1.
     static int ShiftValue(int value, int upperLimit);
 

@@ -43,8 +43,18 @@ bool IsFactor(int factor, int product, int largestPartner) {
 
 } // namespace
 
-ReverseProductGenerator::ReverseProductGenerator(ArithmeticProblemType problemType, int largestFactor)
-    : ProblemGeneratorReverse(problemType), largestFactor(largestFactor) {}
+ReverseProductGenerator::ReverseProductGenerator(ArithmeticProblemType problemType, int largestFactor,
+                                                 bool nonCommutative)
+    : ProblemGeneratorReverse(problemType), largestFactor(largestFactor), nonCommutative(nonCommutative) {}
+
+Expression ReverseProductGenerator::GenerateCorrectOption(const Expression& excluded) const {
+    constexpr int MaxRedraws = 3;
+    const Expression first = DrawOtherThan(excluded, nonCommutative);
+    Expression latest = first;
+    for (int done = 0; done < MaxRedraws && latest.IsCommutativeTo(excluded); ++done)
+        latest = GenerateNewOption(excluded.Result());
+    return latest == excluded ? first : latest;
+}
 
 std::vector<Expression> ReverseProductGenerator::GenerateOptions(int result) const {
     const auto drawOtherResult = [&] {
@@ -64,7 +74,8 @@ Expression ReverseProductGenerator::DrawShiftedOption(int result) const {
 }
 
 ProblemGeneratorReverseMultiplication::ProblemGeneratorReverseMultiplication(const Settings& settings)
-    : ReverseProductGenerator(settings.problemType, settings.optionUpperLimit), settings(settings) {
+    : ReverseProductGenerator(settings.problemType, settings.optionUpperLimit, settings.nonCommutative),
+      settings(settings) {
     results = DistinctProducts(settings.optionLowerLimit, settings.optionUpperLimit);
 }
 
@@ -78,10 +89,6 @@ Expression ProblemGeneratorReverseMultiplication::GenerateNewOption(int result) 
         return IsFactor(value, result, settings.optionUpperLimit) && (mayPartnerBeOne || value != result);
     });
     return {factor, result / factor, Multiplication};
-}
-
-Expression ProblemGeneratorReverseMultiplication::GenerateCorrectOption(const Expression& excluded) const {
-    return AvoidMereExchange(DrawOtherThan(excluded, settings.nonCommutative), excluded);
 }
 
 ProblemGeneratorDifferentLimitsReverseMultiplication::ProblemGeneratorDifferentLimitsReverseMultiplication(
@@ -101,11 +108,6 @@ Expression ProblemGeneratorDifferentLimitsReverseMultiplication::GenerateNewOpti
     return {factor, result / factor, Multiplication};
 }
 
-Expression
-ProblemGeneratorDifferentLimitsReverseMultiplication::GenerateCorrectOption(const Expression& excluded) const {
-    return AvoidMereExchange(DrawOtherThan(excluded), excluded);
-}
-
 ProblemGeneratorReverseDivision::ProblemGeneratorReverseDivision(const Settings& settings)
     : ProblemGeneratorReverse(settings.problemType),
       settings(settings),
@@ -119,10 +121,6 @@ Expression ProblemGeneratorReverseDivision::GenerateNewOption(int result) const 
     const int dividend = DrawUntil([this] { return TakeRandomItem(dividends); },
                                    [&](int value) { return IsFactor(result, value, settings.optionUpperLimit); });
     return {dividend, dividend / result, Division};
-}
-
-Expression ProblemGeneratorReverseDivision::GenerateCorrectOption(const Expression& excluded) const {
-    return AvoidMereExchange(DrawOtherThan(excluded), excluded);
 }
 
 std::vector<Expression> ProblemGeneratorReverseDivision::GenerateOptions(int result) const {

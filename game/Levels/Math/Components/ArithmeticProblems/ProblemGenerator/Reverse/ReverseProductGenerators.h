@@ -8,16 +8,20 @@ namespace Ondrel::KeltorMath::Problems {
 /// Which of these products has the value? Two wrong ones have one factor moved by 2, and one is any other product.
 class ReverseProductGenerator : public ProblemGeneratorReverse {
 protected:
-    ReverseProductGenerator(ArithmeticProblemType problemType, int largestFactor);
+    ReverseProductGenerator(ArithmeticProblemType problemType, int largestFactor, bool nonCommutative = false);
 
     /// The values that can be asked for, each once.
     std::vector<int> results;
 
 private:
+    /// Tries a few times to find something more interesting than `excluded` the other way round.
+    Expression GenerateCorrectOption(const Expression& excluded) const final;
+
     std::vector<Expression> GenerateOptions(int result) const final;
     Expression DrawShiftedOption(int result) const;
 
     int largestFactor;
+    bool nonCommutative;
 };
 
 class ProblemGeneratorReverseMultiplication final : public ReverseProductGenerator {
@@ -38,7 +42,6 @@ public:
 private:
     Expression DrawExcluded() override;
     Expression GenerateNewOption(int result) const override;
-    Expression GenerateCorrectOption(const Expression& excluded) const override;
 
     Settings settings;
 };
@@ -53,7 +56,6 @@ public:
 private:
     Expression DrawExcluded() override;
     Expression GenerateNewOption(int result) const override;
-    Expression GenerateCorrectOption(const Expression& excluded) const override;
 
     Settings settings;
 };
@@ -72,7 +74,6 @@ public:
 private:
     Expression DrawExcluded() override;
     Expression GenerateNewOption(int result) const override;
-    Expression GenerateCorrectOption(const Expression& excluded) const override;
     std::vector<Expression> GenerateOptions(int result) const override;
 
     Settings settings;

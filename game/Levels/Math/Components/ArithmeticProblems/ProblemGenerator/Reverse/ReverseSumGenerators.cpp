@@ -6,6 +6,7 @@
 namespace Ondrel::KeltorMath::Problems {
 
 using Expression = ProblemGeneratorReverse::Expression;
+namespace Basic = ProblemGeneratorBasic;
 
 namespace {
 
@@ -15,11 +16,10 @@ OperandRange ValuesCloseTo(int result, int exclusiveLimit) {
 }
 
 Expression DrawExpression(ArithmeticOperation operation, int result, int limit, auto acceptsOnes) {
-    const ArithmeticProblem problem =
-        DrawUntil([=] { return ProblemGeneratorBasic::GenerateForResult(operation, result, limit); },
-                  [&](const ArithmeticProblem& drawn) {
-                      return acceptsOnes(OnesDigit(drawn.operand1), OnesDigit(drawn.operand2));
-                  });
+    const auto draw = [=] { return Basic::GenerateReverseOptionForOperation(operation, result, limit); };
+    const ArithmeticProblem problem = DrawUntil(draw, [&](const ArithmeticProblem& drawn) {
+        return acceptsOnes(OnesDigit(drawn.operand1), OnesDigit(drawn.operand2));
+    });
     return {problem.operand1, problem.operand2, operation};
 }
 

@@ -32,8 +32,9 @@ ProblemGeneratorSubtractionOneN::ProblemGeneratorSubtractionOneN(const Settings&
 
 ComplexArithmeticProblem ProblemGeneratorSubtractionOneN::GenerateProblem() {
     using enum OneNProblemType;
+    constexpr std::array OneNProblemTypes{SubtractN, Subtract10};
     const int minuend = Draw(11, 19);
-    const int subtrahend = TakeRandomItem(std::array{SubtractN, Subtract10}) == SubtractN ? OnesDigit(minuend) : 10;
+    const int subtrahend = TakeRandomItem(OneNProblemTypes) == SubtractN ? OnesDigit(minuend) : 10;
     return AskForResult({minuend, subtrahend, ArithmeticOperation::Subtraction, ResultUpperLimit});
 }
 
