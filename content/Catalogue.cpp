@@ -1,6 +1,7 @@
 #include "content/Catalogue.h"
 
 #include "content/BetaClub/BetaClub.h"
+#include "content/Field/GrumkinSelectionDialog.h"
 #include "content/Home/HomeScreen.h"
 #include "content/Keys.h"
 #include "content/Kit/Sound.h"
@@ -19,6 +20,7 @@
 #include "engine/Localization/Localization.h"
 #include "game/App/Rating/RateUs.h"
 #include "game/Localization/DeviceLanguageLocaleSelector.h"
+#include "game/Scenes/Level/Dialogs/LevelGrumkinSelectionDialog/LevelGrumkinSelectionDialog.h"
 #include "game/Scenes/Navigation/NavigationService.h"
 #include "game/Scenes/StartUp/Dialogs/StartupDevelopmentDialog.h"
 #include "game/Scenes/StartUp/StartUp.h"
@@ -53,6 +55,7 @@ void EnterShell() {
     AddTemplate(Ondrel::Scenes::StartUp::StartUp::CoverKey, BuildStartUpCover);
     AddTemplate(StartupDevelopmentDialog::Key, BuildEnvironmentDialog);
     AddScene(NavigationService::ProgressSceneKey, BuildLoadingScene);
+    AddTemplate(Ondrel::KeltorMath::LevelGrumkinSelectionDialog::Key, BuildGrumkinSelectionDialog);
     AddLogViewer(Keys::Home);
 }
 

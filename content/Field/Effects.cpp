@@ -1,7 +1,11 @@
 #include "content/Field/Effects.h"
 
 #include "Infrastructure/Runtime/App/Camera/CameraShaker.h"
+#include "engine/Animation/Tween.h"
 #include "engine/Particles/ParticleSystem.h"
+#include "game/App/UI/UIAnimation/TweenLocalScaleOneByOneFromZeroToOne.h"
+#include "game/Enemies/ExplosionSkullSpawner.h"
+#include "game/Environment/FloatingEffect.h"
 
 namespace Content {
 
@@ -19,6 +23,47 @@ private:
 
     Seconds length;
 };
+
+/// Rocks a picture from side to side, and fades it away in the last part of its life.
+class Ghost : public Component {
+public:
+    static constexpr Seconds Life = 1.6s;
+
+private:
+    static constexpr float RockDegrees = 12;
+    static constexpr Seconds RockTime = 450ms;
+    static constexpr Seconds FadeTime = 500ms;
+
+    void OnStart() override {
+        auto& picture = Owner().Get<SpriteRenderer>();
+        const auto rock = [this](float angle) { GetTransform().SetLocalAngle(angle); };
+        const auto fade = [&picture](float alpha) { picture.color.a = alpha; };
+        Tween::To(
+            *this, [] { return -RockDegrees; }, rock, RockDegrees, RockTime)
+            .SetEase(Ease::InOutSine)
+            .Loop(LoopType::Yoyo);
+        Tween::To(picture, [] { return 1.0f; }, fade, 0.0f, FadeTime).SetDelay(Life - FadeTime);
+    }
+};
+
+/// It springs out of the puff as that thins.
+void BuildSkull(SceneObject& root) {
+    SceneObject& rising = Place(root, "Rising");
+    SceneObject& picture = Place(rising, "Picture");
+    AddPicture(picture, "effects#skull", Order::Effects + 1);
+    picture.Add<Ghost>();
+
+    auto& floating = root.Add<FloatingEffect>();
+    floating.target = rising.GetTransform();
+    floating.height = 2;
+    floating.speed = Ghost::Life;
+
+    auto& springing = root.Add<Ondrel::MirrowfenGame::Tasks::TweenLocalScaleOneByOneFromZeroToOne>();
+    springing.transforms = {rising.GetTransform()};
+    springing.delayInSeconds = 140ms;
+    springing.durationInSeconds = 900ms;
+    root.Add<Lifespan>(Ghost::Life);
+}
 
 std::vector<Sprite> EffectSprites(std::initializer_list<std::string> ids) {
     std::vector<Sprite> sprites;
@@ -90,15 +135,16 @@ ParticleStyle RisingBubbles() {
 }
 
 ParticleStyle ThrownConfetti() {
-    return {.sprites = EffectSprites({"confetti-berry", "confetti-sky", "confetti-sun", "streamer"}),
+    return {.sprites = EffectSprites({"confetti-berry", "confetti-berry", "confetti-sky", "confetti-sky",
+                                      "confetti-sun", "confetti-sun", "streamer"}),
             .burst = 40,
             .distance = {0.1f, 0.6f},
             .direction = {-10, 190},
-            .speed = {4, 12},
+            .speed = {5, 14},
             .lifetime = {1.1f, 1.6f},
             .angle = {0, 360},
             .spin = {-480, 480},
-            .scale = {0.7f, 1.1f},
+            .scale = {0.9f, 1.3f},
             .gravity = 7,
             .drag = 4};
 }
@@ -134,6 +180,7 @@ SceneObject& AddBurst(SceneObject& parent, Burst burst, Vector2 center) {
     AddParticles(effect, ScrapsOf(burst));
     AddParticles(effect, Puff());
     AddParticles(effect, Flash());
+    effect.Add<ExplosionSkullSpawner>().skull = Template("Skull", BuildSkull);
     AddSound(effect, "burst").playsOnEnable = true;
     AddJolt(effect, 180ms);
     return effect;

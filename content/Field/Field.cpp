@@ -36,26 +36,52 @@ LevelPlayerCamera& AddCamera(SceneObject& field, Transform& keeper) {
     return rig;
 }
 
-void AddGate(SceneObject& field) {
-    AddProp(Place(field, "Gate", {-1.35f, 0.3f}), "gate", {210, 414}, Order::Props);
+void AddGate(SceneObject& field, LandscapeProps& props) {
+    props.lit.emplace_back(AddProp(Place(field, "Gate", {-1.45f, 0.3f}), "gate", {210, 414}, Order::Props));
 }
+
+void AddPerchedRaven(SceneObject& burrow, LandscapeProps& props) {
+    SceneObject& perch = Place(burrow, "Perch", {-6.15f, 0.5f}, 0.6f);
+    props.lit.emplace_back(AddProp(perch, "perch", {100, 280}, Order::Props));
+    SceneObject& bird = Place(perch, "Raven", {0, 2.38f});
+    AddSkeleton(bird, "raven", Order::Props).startingAnimation = "idle";
+}
+
+/// Croaks each time its object passes over the middle of the field.
+class Croaker : public Component {
+private:
+    static constexpr float Overhead = 8;
+
+    void OnUpdate() override {
+        const bool wasComing = std::exchange(isComing, GetTransform().Position().x > Overhead);
+        if (wasComing && !isComing)
+            Owner().Get<AudioSource>().Play();
+    }
+
+    bool isComing = false;
+};
 
 /// It crosses far more than any screen shows, so it is only seen now and then.
 void AddFlyingRaven(SceneObject& field) {
-    SceneObject& bird = Place(field, "Raven", {30, 3.6f}, 0.55f);
+    SceneObject& bird = Place(field, "Raven", {30, 4.3f}, 0.55f);
     AddSkeleton(bird, "raven", Order::Clouds).startingAnimation = "fly";
+    AddSound(bird, "caw", Kit::Channel::Environment);
+    bird.Add<Croaker>();
     auto& flight = bird.Add<Ondrel::MF::KeltorMath::Raven>();
     flight.raven = bird.GetTransform();
-    flight.endPosition = Place(field, "RavenEnd", {-50, 5.4f}).GetTransform();
+    flight.endPosition = Place(field, "RavenEnd", {-50, 5.8f}).GetTransform();
     flight.moveSpeed = 42s;
 }
 
 /// Its object stands at the edge of the view, and the grumkins are drawn between its two halves.
-LevelSpawnPlace& AddBurrow(SceneObject& field) {
+LevelSpawnPlace& AddBurrow(SceneObject& field, LandscapeProps& props) {
     constexpr Vector2 AtTheEdge{560, 466};
     SceneObject& burrow = Place(field, "Burrow");
-    AddProp(burrow, "burrow-back", AtTheEdge, Order::Props);
-    AddProp(burrow, "burrow-front", AtTheEdge, Order::BurrowFront);
+    for (const auto& [half, order] : {std::pair{"burrow-back", Order::Props}, {"burrow-front", Order::BurrowFront}}) {
+        props.lit.emplace_back(AddProp(burrow, half, AtTheEdge, order));
+        props.snowCaps.emplace_back(AddProp(burrow, std::string(half) + "-snow", AtTheEdge, order));
+    }
+    AddPerchedRaven(burrow, props);
     return burrow.Add<LevelSpawnPlace>();
 }
 
@@ -71,10 +97,12 @@ LevelEnemySpawner& AddSpawner(SceneObject& field) {
 
 Field AddField(SceneObject& scene, const std::vector<Landscape>& landscapes) {
     SceneObject& field = Place(scene, "Field");
+    LandscapeProps props;
+    AddGate(field, props);
+    LevelSpawnPlace& burrow = AddBurrow(field, props);
     SceneObject& landscape = Place(field, "Landscape");
-    BuildLandscapes(landscape, landscapes);
+    BuildLandscapes(landscape, landscapes, props);
     AddFlyingRaven(field);
-    AddGate(field);
 
     PlayerController& player = BuildKeeper(Place(field, "Keeper"));
     player.spawner = AddSpawner(field);
@@ -82,7 +110,7 @@ Field AddField(SceneObject& scene, const std::vector<Landscape>& landscapes) {
     auto& fit = field.Add<FieldFit>();
     fit.camera = AddCamera(field, player.GetTransform());
     fit.landscape = landscape.GetTransform();
-    fit.burrow = AddBurrow(field);
+    fit.burrow = burrow;
     fit.spawnPoint = player.spawner->spawnPosition;
     return {.player = player, .spawner = player.spawner, .camera = fit.camera, .burrow = fit.burrow};
 }

@@ -74,7 +74,7 @@ void AddFootsteps(SkeletonAnimation& figure, const GrumkinKind& kind) {
     auto& steps = figure.Owner().Add<Vastrum::Zephrane::Characters::Controllers::PlayAudioClipForSkeletonEvent>();
     steps.character = figure;
     steps.eventName = "step";
-    steps.audioSource = AddSound(figure.Owner(), kind.step);
+    steps.audioSource = AddSound(figure.Owner(), kind.step, Kit::Channel::FootSteps);
     steps.audioSource->pitch = kind.stepPitch;
     steps.audioClip = steps.audioSource->clip;
     steps.eventThrottleRaiseTimeInSeconds = 0.15f;

@@ -80,7 +80,7 @@ PlayerController& BuildKeeper(SceneObject& root) {
     player.shootParticle = AddStar(player);
     player.shootSound = AddSound(root, "shot");
     player.reloadSound = AddSound(root, "fumble");
-    player.looseSound = AddSound(root, "lose");
+    player.looseSound = AddSound(root, "lose", Kit::Channel::Emotions);
     AddFall(*player.skeleton);
     return player;
 }

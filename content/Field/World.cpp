@@ -36,8 +36,8 @@ SceneObject& FollowBone(SkeletonAnimation& skeleton, const std::string& bone) {
     return object;
 }
 
-AudioSource& AddSound(SceneObject& object, const std::string& sound) {
-    auto& source = object.Add<AudioSource>();
+AudioSource& AddSound(SceneObject& object, const std::string& sound, Kit::Channel channel) {
+    AudioSource& source = Kit::AddSoundSource(object, channel);
     source.clip = AudioClip::Load(sound);
     return source;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "content/Kit/Theme.h"
-#include "engine/Audio/AudioSource.h"
+#include "content/Kit/Sound.h"
 #include "engine/Graphics/SpriteRenderer.h"
 #include "engine/Skeleton/Components/SkeletonAnimation.h"
 
@@ -41,7 +40,7 @@ SkeletonAnimation& AddSkeleton(SceneObject& object, const std::string& name, int
 /// A new child of the skeleton that keeps to one of its bones.
 SceneObject& FollowBone(SkeletonAnimation& skeleton, const std::string& bone);
 
-/// One of assets/sound, as a sound effect.
-AudioSource& AddSound(SceneObject& object, const std::string& sound);
+/// A source with one of assets/sound as its clip.
+AudioSource& AddSound(SceneObject& object, const std::string& sound, Kit::Channel channel = Kit::Channel::Actions);
 
 } // namespace Content::World

@@ -7,6 +7,8 @@ class ExplosionSkullSpawner final : public Engine::Component {
 public:
     Engine::Template skull;
 
+    Engine::Task<> Prepare() override { return skull.Prototype().Prepare(); }
+
 private:
     void OnEnable() override { Engine::Instantiate(skull, GetTransform().Position()); }
 };

@@ -6,7 +6,9 @@
 #include "engine/Base/ScopeExit.h"
 #include "engine/Graphics/Camera.h"
 #include "engine/Reactive/Operators.h"
+#include "game/App/DevSettings/DevelopmentSettings.h"
 #include "game/App/State/GameSettings.h"
+#include "game/Scenes/Level/Dialogs/LevelGrumkinSelectionDialog/LevelGrumkinSelectionDialog.h"
 
 namespace Ondrel::KeltorMath::Problems {
 
@@ -72,12 +74,14 @@ Task<> LevelEnemySpawner::Prepare() {
 }
 
 Task<Ref<ShooterEnemyController>> LevelEnemySpawner::CreateEnemy() {
-    co_return Create(Core::EnumerableExtensions::TakeRandomItem(enemiesPool), std::nullopt);
+    if (!DevelopmentSettings::IsDevelopmentModeSupported() || !DevelopmentSettings::IsLevelGrumkinSelectionEnabled())
+        co_return Create(Core::EnumerableExtensions::TakeRandomItem(enemiesPool), nullptr);
+    const auto selected = co_await LevelGrumkinSelectionDialog::ShowFor(enemiesPool);
+    co_return Create(selected.GrumkinTemplate, selected.WalkAnimation);
 }
 
-ShooterEnemyController&
-LevelEnemySpawner::Create(const Template& original,
-                          const std::optional<ShooterEnemyController::GrumkinWalkAnimation>& walk) const {
+ShooterEnemyController& LevelEnemySpawner::Create(const Template& original,
+                                                  const ShooterEnemyController::GrumkinWalkAnimation* walk) const {
     SceneObject& object = Instantiate(original, spawnPosition->Position());
     try {
         auto& enemy = object.Get<ShooterEnemyController>();

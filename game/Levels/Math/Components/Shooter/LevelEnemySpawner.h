@@ -53,7 +53,7 @@ private:
 
     /// Without a walk, the monster draws one of its own.
     ShooterEnemyController& Create(const Template& original,
-                                   const std::optional<ShooterEnemyController::GrumkinWalkAnimation>& walk) const;
+                                   const ShooterEnemyController::GrumkinWalkAnimation* walk) const;
 
     GameMode gameMode;
     int numberOfSpawnedMonsters = 0;
