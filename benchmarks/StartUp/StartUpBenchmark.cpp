@@ -33,8 +33,10 @@ Task<double> Arrival(std::string scene) {
     co_return Now();
 }
 
-/// Prints when the loading screen came, when it went, and when the scene's first frame had been shown.
+/// Prints when frames began, when the loading screen came and went, and when the scene had first been shown.
 Task<> TimeScene(std::string scene) {
+    co_await NextFrame();
+    const double firstFrame = Now();
     if (scene != Content::Keys::Home) {
         co_await Arrival(Content::Keys::Home);
         co_await Delay(500ms);
@@ -46,12 +48,15 @@ Task<> TimeScene(std::string scene) {
     const double loading = co_await Arrival(Vastrum::PracticeMode::GameOver::NavigationService::ProgressSceneKey);
     const double activated = co_await Arrival(scene);
     co_await NextFrame();
-    fmt::print("{} {} {}\n", loading, activated, Now());
+    fmt::print("{} {} {} {}\n", firstFrame, loading, activated, Now());
     Application::Current().Quit();
 }
 
 struct Timing {
     double fromProcessStart;
+
+    /// Linking the libraries, and opening the window and the sound card.
+    double beforeFirstFrame;
     double onLoadingScreen;
 };
 
@@ -62,12 +67,13 @@ Timing PlayUntil(const char* scene) {
                     scene, std::filesystem::read_symlink("/proc/self/exe").string(), data.Path().string());
     const double start = Now();
     const std::unique_ptr<FILE, int (*)(FILE*)> game(popen(command.c_str(), "r"), pclose);
+    double firstFrame = 0;
     double loading = 0;
     double activated = 0;
     double shown = 0;
-    if (!game || std::fscanf(game.get(), "%lf %lf %lf", &loading, &activated, &shown) != 3)
+    if (!game || std::fscanf(game.get(), "%lf %lf %lf %lf", &firstFrame, &loading, &activated, &shown) != 4)
         throw Error(fmt::format("The game did not reach the scene '{}'.", scene));
-    return {shown - start, activated - loading};
+    return {shown - start, firstFrame - start, activated - loading};
 }
 
 /// The limit is 1.2 s, of which the loading screen takes at least 0.5 s.
@@ -75,6 +81,7 @@ void ProcessStartToHome(benchmark::State& state) {
     for ([[maybe_unused]] const auto run : state) {
         const Timing timing = PlayUntil(Content::Keys::Home);
         state.SetIterationTime(timing.fromProcessStart);
+        state.counters["before_first_frame_s"] += timing.beforeFirstFrame / Runs;
         state.counters["loading_screen_s"] += timing.onLoadingScreen / Runs;
     }
 }

@@ -73,7 +73,8 @@ TEST_F(ExecutableTest, AClickGoesFromHomeToAMapAndTheGameQuitsCleanly) {
     Boot();
     Settle();
     const glm::ivec2 tile = PointOn(See("Subtraction20")).value();
-    const std::string click = fmt::format("mousemove --window %1 {} {} click 1", tile.x, Screen::Current().height - tile.y);
+    const std::string click =
+        fmt::format("mousemove --window %1 {} {} click 1", tile.x, Screen::Current().height - tile.y);
 
     StartProgram();
     RepeatUntilLogged("[RemoteConfigLoadedOnStart]", [] {});
