@@ -10,6 +10,7 @@
 #include "content/LogViewer/LogViewer.h"
 #include "content/Map/MapScreen.h"
 #include "content/ParentGate/ParentGate.h"
+#include "content/Parents/ParentsScreen.h"
 #include "content/Rating/RatingDialog.h"
 #include "content/Sections/Sections.h"
 #include "content/StartUp/EnvironmentDialog.h"
@@ -61,6 +62,7 @@ void EnterShell() {
 
 void EnterMenus() {
     AddScene(Keys::Home, BuildHomeScreen);
+    AddScene(Keys::ParentsSection, BuildParentsScreen);
     AddScene(Keys::LevelsMap, BuildMapScreen);
 }
 

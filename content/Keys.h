@@ -7,6 +7,7 @@ namespace Content::Keys {
 
 inline constexpr const char* StartUp = "StartUp";
 inline constexpr const char* Home = "Home";
+inline constexpr const char* ParentsSection = "ParentsSection";
 inline constexpr const char* LevelsMap = "LevelsMap";
 inline constexpr const char* BetaClub = "BetaClub";
 

@@ -1,8 +1,13 @@
 #include "content/Home/HomeScreen.h"
 
+#include "content/Digits/DigitsDialog.h"
+#include "content/Home/Header.h"
 #include "content/Home/Tiles.h"
 #include "content/Kit/Inputs.h"
+#include "content/Kit/Page.h"
 #include "content/Kit/Pictures.h"
+#include "content/Kit/Sound.h"
+#include "content/Parents/Privacy.h"
 #include "content/Update/StructureUpdate.h"
 #include "game/App/UI/Helpers/QuitApplicationByBackButton.h"
 
@@ -10,26 +15,20 @@ namespace Content {
 
 using namespace Kit;
 
-namespace {
-
-void AddHeader(Node page) {
-    const Node header = page.Child("Header").Height(180);
-    Picture(header, "ui/title#wide").Stretch();
-    AddUpdateNotice(header).InCorner(Anchor::TopRight);
-}
-
-} // namespace
-
 void BuildHomeScreen(SceneObject& root) {
     AddStructureUpdate(root);
+    AddConsentQuestion(root);
+    AddDigitsQuestion(root);
+    AddBackgroundMusic(root, "menu");
 
     const Node screen = Screen(root, "Home");
     screen.Add<QuitApplicationByBackButton>();
     Backdrop(screen, "backdrops/home");
 
-    const Node page = Scroller(screen).content.Column({.spacing = 8, .padding = {0, 12, 0, 40}});
-    AddHeader(page);
+    const Node page = Scroller(screen).content.Column({.spacing = 12, .padding = {.top = 12, .bottom = 40}});
+    AddHomeHeader(page);
     AddSectionTiles(page);
+    FollowReadingDirection(page);
 }
 
 } // namespace Content

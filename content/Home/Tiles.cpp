@@ -1,6 +1,7 @@
 #include "content/Home/Tiles.h"
 
 #include "content/Kit/Buttons.h"
+#include "content/Kit/Motion.h"
 #include "content/Kit/Pictures.h"
 #include "content/Kit/Texts.h"
 #include "content/Sections/Sections.h"
@@ -9,6 +10,8 @@
 #include "game/App/UI/UIAnimation/TweenLocalScaleOneByOneFromZeroToOne.h"
 #include "game/Scenes/SectionsList/Components/SectionsList.h"
 #include "game/Scenes/SectionsList/Components/SectionsListItem.h"
+
+#include <algorithm>
 
 namespace Content {
 
@@ -22,7 +25,7 @@ namespace {
 constexpr Vector2 TileSize{340, 372};
 constexpr Vector2 TileGap{32, 16};
 constexpr Vector2 PictureSize{308, 188};
-constexpr Vector2 BarSize{292, 40};
+constexpr Vector2 BarSize{192, 40};
 
 /// Fills a tile's bar as far as the player has come.
 class ProgressFill final : public Component {
@@ -54,16 +57,17 @@ UI::GridSettings TileGrid() {
 
 void AddProgress(Node face, SectionsListItem& tile) {
     const std::string fillShape = "progress-" + NameOf(HueOf(tile.sectionAsset->Id()));
-    const Node bar = Shape(face, "progress-track").Place(Anchor::Bottom, {0, 18}, BarSize);
-    Shape(bar, fillShape).Place(Anchor::Left, {}, BarSize).Add<ProgressFill>().tile = tile;
+    const Node line = face.Child("Progress").Place(Anchor::Bottom, {0, 16}, {296, BarSize.y}).Row({6});
+    const Node bar = Shape(line, "progress-track").Size(BarSize).Row({.alignment = Anchor::Left});
+    Shape(bar, fillShape).Add<ProgressFill>().tile = tile;
+    tile.scoreLabel = Label(line, "Score", {.size = 32, .minSize = 24}, Palette::SoftInk);
 
-    const Widget fullBar = Shape(bar, fillShape);
-    Icon(fullBar, "check", Palette::White, 36);
+    const Widget fullBar = Shape(line, fillShape).IgnoreLayout();
+    Icon(fullBar, "check", IconColorOn(HueOf(tile.sectionAsset->Id())), 36);
     tile.endProgressImage = fullBar;
-    tile.scoreLabel = Outlined(Label(bar, "Score", {.size = 32}));
 }
 
-void AddTile(Node grid, const Section& section, Seconds delay) {
+Node AddTile(Node grid, const Section& section, Seconds delay) {
     const Node cell = grid.Child("Tile");
     const Widget button = cell.Child(section.Id().id).Size(TileSize).Add<UI::Button>();
     const Node face = Raised(*button, "card", std::nullopt).face;
@@ -74,7 +78,7 @@ void AddTile(Node grid, const Section& section, Seconds delay) {
     face.Child("Picture").Place(Anchor::Top, {0, -16}, PictureSize).Add<UI::Image>(TilePictureOf(section.Id()));
     tile.defaultStateTitleColor = Palette::Ink;
     tile.titleLabel =
-        Label(face, "Title", {.size = 34, .minSize = 22, .wraps = true}).Place(Anchor::Bottom, {0, 58}, {304, 84});
+        Label(face, "Title", {.size = 32, .minSize = 22, .wraps = true}).Place(Anchor::Bottom, {0, 60}, {312, 80});
     tile.titleLabel->Owner().Add<UI::LocalizedText>();
     AddProgress(face, tile);
     tile.medalImage = Picture(face, "ui/badges#medal").Place(Anchor::TopRight, {14, 8}, {105, 126});
@@ -83,6 +87,7 @@ void AddTile(Node grid, const Section& section, Seconds delay) {
     popIn.transforms = {button->GetTransform()};
     popIn.delayInSeconds = delay;
     popIn.durationInSeconds = 800ms;
+    return button;
 }
 
 } // namespace
@@ -91,9 +96,13 @@ Node AddSectionTiles(Node parent) {
     const Node grid = parent.Child("Sections").Fit();
     grid.Add<SectionsList>().layout = grid.Add<UI::GridLayout>(TileGrid());
 
+    const std::vector<Section*> sections = Ondrel::MirrowfenGame::Game::Instance().State().Sections();
+    const bool isNewcomer = std::ranges::none_of(sections, &Section::NumberOfCompletedLevels);
     Seconds delay = 80ms;
-    for (const Section* section : Ondrel::MirrowfenGame::Game::Instance().State().Sections()) {
-        AddTile(grid, *section, delay);
+    for (const Section* section : sections) {
+        const Node tile = AddTile(grid, *section, delay);
+        if (isNewcomer && section == sections.front())
+            PointAt(tile, {84, 130});
         delay += 30ms;
     }
     return grid;

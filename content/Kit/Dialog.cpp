@@ -20,6 +20,14 @@ Node AddDimmedScreen(SceneObject& root, int layer) {
     return content;
 }
 
+constexpr Seconds ShowDuration = 220ms;
+
+Storyboard EaseIn(SceneObject& root, Node content, Node window) {
+    return Storyboard(root, TimeMode::Unscaled)
+        .Fade(content, 0, 1, {0ms, 140ms})
+        .Pop(window, 0.8f, 1, {0ms, ShowDuration});
+}
+
 } // namespace
 
 Node Window(Node parent, const std::string& titleKey, const DialogStyle& style) {
@@ -35,14 +43,15 @@ DialogFrame::DialogFrame(SceneObject& root, const std::string& titleKey, const D
     : content(AddDimmedScreen(root, style.layer)),
       window(Window(content, titleKey, style)),
       body(window.Child("Body").Column({.spacing = 28}).Fit()),
-      show(Storyboard(root, TimeMode::Unscaled)
-               .Fade(content, 0, 1, {0ms, 140ms})
-               .Pop(window, 0.8f, 1, {0ms, 220ms})
-               .Player()),
+      show(EaseIn(root, content, window).Player()),
       hide(Storyboard(root, TimeMode::Unscaled)
                .Fade(content, 1, 0, {0ms, 160ms})
                .Scale(window, 1, 0.9f, {0ms, 160ms})
                .Player()) {}
+
+TimelinePlayer& DialogFrame::ShowFromHidden() const {
+    return EaseIn(show->Owner(), content, window).Show(content, {0ms, ShowDuration}).Player();
+}
 
 Node DialogFrame::Footer() const {
     if (SceneObject* footer = body.Object().FindChild("Footer"))

@@ -25,6 +25,9 @@ struct DialogFrame {
     /// A row at the foot of `body`, made when it is first asked for.
     Node Footer() const;
 
+    /// Like `show`, for a dialog that leaves it to the timeline to switch `content` on.
+    TimelinePlayer& ShowFromHidden() const;
+
     /// A cross on the window's corner.
     Widget<UI::Button> AddCloseButton() const;
 

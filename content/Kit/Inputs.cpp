@@ -1,5 +1,6 @@
 #include "content/Kit/Inputs.h"
 
+#include "Infrastructure/Runtime/Timeline/Storyboard.h"
 #include "content/Kit/Buttons.h"
 #include "content/Kit/Pictures.h"
 #include "content/Kit/Texts.h"
@@ -7,11 +8,24 @@
 namespace Content::Kit {
 namespace {
 
+constexpr float ThumbMargin = 24;
 constexpr float OptionHeight = 120;
 constexpr Insets ListPadding{20, 20, 20, 28};
 
 /// Half an option more than fit, so that a longer list shows that it goes on.
 constexpr float ListHeight = 6.5f * OptionHeight + ListPadding.top + ListPadding.bottom;
+
+class ScrollThumb final : public Component {
+public:
+    Ref<UI::ScrollView> view;
+
+private:
+    void OnLateUpdate() override {
+        auto& thumb = UI::RectTransform::Of(Owner());
+        const float travel = view->Viewport().Size().y - thumb.Size().y - 2 * ThumbMargin;
+        thumb.SetShift({0, (view->NormalizedPosition().y - 1) * travel});
+    }
+};
 
 void BuildOption(SceneObject& root) {
     const Widget option = Node(root).Height(OptionHeight).Add<UI::Toggle>();
@@ -23,7 +37,17 @@ void BuildOption(SceneObject& root) {
 }
 
 void AddList(Widget<UI::Dropdown> dropdown) {
-    const Node list = Shape(dropdown, "panel").Hidden();
+    constexpr float BeyondAnyScreen = 10'000;
+    const Node list = dropdown.Child("List").Hidden();
+    auto& dimmer = list.Child("Dimmer").Stretch(Insets::All(-BeyondAnyScreen)).Add<UI::Image>();
+    dimmer.SetColor(Palette::Dimmer);
+    dimmer.blocksPointer = false;
+    Shape(list, "panel");
+    Vastrum::Timeline::Storyboard(list, TimeMode::Unscaled)
+        .Fade(dimmer.Owner(), 0, 1, {0ms, 140ms})
+        .Scale(list, 0.9f, 1, {0ms, 140ms})
+        .AutoPlay();
+
     list.Rect().SetAnchors(Anchor::BottomLeft, Anchor::BottomRight).SetPivot(Anchor::Top).SetHeight(ListHeight);
     const Scroller scroller(list);
     scroller.view.Stretch(ListPadding);
@@ -46,6 +70,13 @@ Scroller::Scroller(Node parent, Direction direction, std::string name)
         content.Stretch({}, Anchor::BottomLeft, Anchor::TopLeft).Pivot(Anchor::Left).Fit(UI::Fit::Width);
 }
 
+void Scroller::AddThumb() const {
+    const Widget thumb = Shape(view, "rounded-small").Place(Anchor::TopRight, {-4, -ThumbMargin}, {14, 200});
+    thumb->spriteScale = 0.55f;
+    thumb->SetColor(Palette::Thumb);
+    thumb.Add<ScrollThumb>().view = view;
+}
+
 Widget<UI::Dropdown> Dropdown(Node parent, std::string name, const std::string& icon) {
     const Widget dropdown = parent.Child(std::move(name)).Add<UI::Dropdown>();
     const Node line = Raised(*dropdown, "button", Tone::Quiet).face.Row({8, Insets::Symmetric(24, 8)});
@@ -54,6 +85,14 @@ Widget<UI::Dropdown> Dropdown(Node parent, std::string name, const std::string& 
     Icon(line, "chevron-down", IconColorOn(Tone::Quiet), 44);
     AddList(dropdown);
     return dropdown.Height(Metrics::Control);
+}
+
+Widget<UI::Dropdown> RoundDropdown(Node parent, std::string name, const std::string& icon, float listWidth) {
+    const Widget dropdown = parent.Child(std::move(name)).Add<UI::Dropdown>();
+    Icon(Raised(*dropdown, "round", Tone::Quiet).face, icon, IconColorOn(Tone::Quiet));
+    AddList(dropdown);
+    dropdown->list->SetWidth(listWidth);
+    return dropdown.Size(Vector2(Metrics::Control));
 }
 
 Widget<UI::InputField> TextField(Node parent, std::string name, const std::string& placeholderKey) {

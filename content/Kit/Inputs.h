@@ -13,12 +13,18 @@ struct Scroller {
 
     explicit Scroller(Node parent, Direction direction = Vertical, std::string name = "Scroller");
 
+    /// Shows, along the right side of a vertical view, how far it has been scrolled.
+    void AddThumb() const;
+
     Widget<UI::ScrollView> view;
     Node content;
 };
 
 /// A button that shows the chosen option. It fills the width that it is given.
 Widget<UI::Dropdown> Dropdown(Node parent, std::string name, const std::string& icon = "list");
+
+/// The same as a round button that shows only its icon.
+Widget<UI::Dropdown> RoundDropdown(Node parent, std::string name, const std::string& icon, float listWidth);
 
 /// It fills the width that it is given.
 Widget<UI::InputField> TextField(Node parent, std::string name, const std::string& placeholderKey);

@@ -32,9 +32,9 @@ Widget<UI::Toggle> SoundSwitch(Node parent) {
 }
 
 Widget<UI::Dropdown> LanguageList(Node parent) {
-    const Widget list = Dropdown(parent, "Language", "language");
+    const Widget list = RoundDropdown(parent, "Language", "language", LanguageListWidth);
     list.Add<Vastrum::App::UI::LocaleDropdown>().dropdown = list;
-    return list.Width(LanguageListWidth);
+    return list;
 }
 
 } // namespace Content::Kit

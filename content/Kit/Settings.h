@@ -11,7 +11,7 @@ namespace Content::Kit {
 Widget<UI::Toggle> MusicSwitch(Node parent);
 Widget<UI::Toggle> SoundSwitch(Node parent);
 
-/// Named "Language". Its list opens downwards.
+/// A round button, named "Language". Its list opens downwards.
 Widget<UI::Dropdown> LanguageList(Node parent);
 
 } // namespace Content::Kit

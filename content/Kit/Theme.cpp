@@ -2,6 +2,7 @@
 
 #include "engine/Base/Names.h"
 
+#include <array>
 #include <cctype>
 
 namespace Content {
@@ -10,6 +11,11 @@ std::string NameOf(Tone tone) {
     std::string name = EnumName(tone);
     name.front() = static_cast<char>(std::tolower(name.front()));
     return name;
+}
+
+Color ShadeOf(Tone hue) {
+    constexpr std::array Shades{0x3F9142U, 0x2C7FCBU, 0xD9602BU, 0x12857FU, 0x6A41B0U, 0xB5335AU, 0xE39B1FU};
+    return Color::Hex(Shades.at(static_cast<std::size_t>(hue)));
 }
 
 Color TextColorOn(Tone tone) {

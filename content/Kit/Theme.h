@@ -23,6 +23,7 @@ inline constexpr Color Cream = Color::Hex(0xFFF6E0);
 inline constexpr Color Mist = Color::Hex(0xDDF1FA);
 inline constexpr Color Sun = Color::Hex(0xFFC93C);
 inline constexpr Color Alarm = Color::Hex(0xB5335A);
+inline constexpr Color Thumb = Color::Hex(0xA9704A, 0.6f);
 inline constexpr Color Dimmer = Color::Hex(0x1E2145, 0.66f);
 
 } // namespace Palette
@@ -49,6 +50,9 @@ enum class Tone {
 
 /// As it stands in the ids of pictures: "leaf".
 std::string NameOf(Tone tone);
+
+/// The darker side of a hue, on which white reads well.
+Color ShadeOf(Tone hue);
 
 /// The colours that read well on a tone.
 Color TextColorOn(Tone tone);

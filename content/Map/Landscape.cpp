@@ -1,10 +1,13 @@
 #include "content/Map/Landscape.h"
 
 #include "content/Kit/Pictures.h"
+#include "content/Map/Road.h"
+#include "engine/Skeleton/Components/SkeletonGraphic.h"
 
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <random>
 
 // Points are measured from the landscape's bottom left.
@@ -15,18 +18,19 @@ using namespace Kit;
 namespace {
 
 constexpr float StoneSpacing = 228;
-constexpr float Verge = 440;
+
+/// Beyond each end of the path.
+constexpr float Verge = 520;
 
 /// The open ground of the picture.
 constexpr float GroundBottom = 110;
-constexpr float GroundTop = 740;
+constexpr float GroundTop = 700;
 
 class Dice {
 public:
     explicit Dice(unsigned seed) : engine(seed) {}
 
     float Between(float low, float high) { return std::uniform_real_distribution(low, high)(engine); }
-    int UpTo(int high) { return std::uniform_int_distribution(1, high)(engine); }
 
 private:
     std::mt19937 engine;
@@ -34,7 +38,7 @@ private:
 
 /// Swings from the near side of the ground to the far side and back, until the path is about that long.
 void Wind(Spline& path, float length, Dice& dice) {
-    std::vector<Vector2> bends{{Verge, 400}};
+    std::vector<Vector2> bends{{Verge, 400}, {Verge + 440, 540}};
     for (bool isNear = true; path.Length() < length; isNear = !isNear) {
         const float y = isNear ? dice.Between(210, 320) : dice.Between(500, 630);
         bends.emplace_back(bends.back().x + dice.Between(400, 560), y);
@@ -57,57 +61,115 @@ Node Stand(Node land, const std::string& picture, Vector2 point, Vector2 pivot) 
     return node;
 }
 
-void AddRoad(Node land, const std::string& sheet, const std::vector<Vector2>& points) {
-    for (std::size_t index = 1; index < points.size(); ++index) {
-        const Vector2 step = points[index] - points[index - 1];
-        const Node piece = Stand(land, sheet + "path-segment", points[index] - step / 2.0f, Anchor::Center);
-        piece.Object().GetTransform().SetLocalAngle(glm::degrees(std::atan2(step.y, step.x)));
-    }
-}
+struct Prop {
+    enum Kind { Gate, Grumkin, Large, Small };
 
-struct PropKind {
-    const char* name;
-    int varieties;
-    Vector2 footPivot;
+    Kind kind;
+
+    /// Counts the props of its kind from the left, so that neighbours can be made to differ.
+    int number;
+
+    Vector2 foot;
 
     /// Of the circle that it fills, which stands on its foot.
     float radius;
 
-    /// How far apart, on average, places are tried for it.
-    float interval;
+    Vector2 Middle() const { return foot + Vector2(0, radius * 0.8f); }
+    bool Touches(Vector2 point, float reach) const { return glm::distance(Middle(), point) < radius + reach; }
 };
 
-constexpr PropKind LargeProps{"large", 3, {0.5f, 24.0f / 260}, 110, 130};
-constexpr PropKind SmallProps{"small", 4, {0.5f, 20.0f / 120}, 50, 110};
+/// Finds places for the things that stand in the country, clear of the road and of each other.
+class Plot {
+public:
+    Plot(std::vector<Vector2> road, Dice& dice) : road(std::move(road)), dice(dice) {}
 
-struct Prop {
-    const PropKind* kind;
-    Vector2 foot;
+    void Put(const Prop& prop) { props.push_back(prop); }
 
-    Vector2 Middle() const { return foot + Vector2(0, kind->radius * 0.8f); }
-    bool Touches(Vector2 point, float radius) const { return glm::distance(Middle(), point) < kind->radius + radius; }
-};
+    /// About one in every `interval`, where there is room.
+    void Scatter(Prop::Kind kind, float radius, float interval) {
+        const int count = static_cast<int>((road.back().x + Verge) / interval);
+        for (int index = 0; index < count; ++index)
+            TryNear(kind, radius, (static_cast<float>(index) + dice.Between(0.3f, 1)) * interval);
+    }
 
-/// Tries places at random, and keeps those that are clear of the road and of each other.
-void Scatter(std::vector<Prop>& props, const PropKind& kind, const std::vector<Vector2>& road, Dice& dice) {
-    constexpr float RoadClearance = 100;
-    const int tries = static_cast<int>((road.back().x + Verge) / kind.interval);
-    for (int attempt = 0; attempt < tries; ++attempt) {
-        const Prop prop{&kind, {static_cast<float>(attempt) * kind.interval, dice.Between(GroundBottom, GroundTop)}};
+    std::vector<Prop> FromBackToFront() {
+        std::ranges::sort(props, std::greater(), [](const Prop& prop) { return prop.foot.y; });
+        return props;
+    }
+
+private:
+    void TryNear(Prop::Kind kind, float radius, float x) {
+        constexpr int Tries = 4;
+        const bool isFirst = props.empty() || props.back().kind != kind;
+        const int number = isFirst ? static_cast<int>(dice.Between(0, 60)) : props.back().number + 1;
+        for (int attempt = 0; attempt < Tries; ++attempt)
+            if (const Prop prop{kind, number, {x, dice.Between(GroundBottom, GroundTop)}, radius}; HasRoomFor(prop)) {
+                props.push_back(prop);
+                return;
+            }
+    }
+
+    bool HasRoomFor(const Prop& prop) const {
+        constexpr float RoadClearance = 105;
+        constexpr float Elbowroom = 30;
         const auto isInTheWay = [&](Vector2 point) { return prop.Touches(point, RoadClearance); };
-        const auto isTooNear = [&](const Prop& other) { return prop.Touches(other.Middle(), other.kind->radius + 30); };
-        if (std::ranges::none_of(road, isInTheWay) && std::ranges::none_of(props, isTooNear))
-            props.push_back(prop);
+        const auto isTooNear = [&](const Prop& other) {
+            return prop.Touches(other.Middle(), other.radius + Elbowroom);
+        };
+        return std::ranges::none_of(road, isInTheWay) && std::ranges::none_of(props, isTooNear);
+    }
+
+    std::vector<Vector2> road;
+    Dice& dice;
+    std::vector<Prop> props;
+};
+
+/// Firm ground, since some countries are all water.
+void AddFooting(Node land, const std::string& sheet, Vector2 foot, float width) {
+    const Vector2 half{width / 2, 0};
+    const Node footing = land.Child("Footing").Place(Anchor::BottomLeft, foot, {});
+    footing.Add<Road>(Sprite::Load(sheet + "path-segment"),
+                      std::vector{-half, -half / 2.0f, Vector2(0), half / 2.0f, half});
+    footing.Object().GetTransform().SetLocalScale({1, 0.6f, 1});
+}
+
+void AddOnlooker(Node land, const std::string& sheet, const Prop& prop) {
+    constexpr std::array Grumkins{"boulder", "fuzzball", "toadstool", "stilter", "jelly"};
+    constexpr float RadiusAtFullSize = 160;
+    const char* name = Grumkins.at(prop.number % Grumkins.size());
+
+    AddFooting(land, sheet, prop.foot, prop.radius);
+    const Widget grumkin = land.Child(name).Add<SkeletonGraphic>(SkeletonData::Load(name));
+    grumkin.Place(Anchor::BottomLeft, prop.foot, {})->startingAnimation = "idle";
+    grumkin->GetTransform().SetLocalScale(Vector3(prop.radius / RadiusAtFullSize));
+}
+
+void AddProp(Node land, const std::string& sheet, const Prop& prop) {
+    switch (prop.kind) {
+    case Prop::Gate:
+        AddFooting(land, sheet, prop.foot, 340);
+        Stand(land, "backdrops/props#gate", prop.foot, {0.5f, 26.0f / 440}).Size({378, 396});
+        return;
+    case Prop::Grumkin: AddOnlooker(land, sheet, prop); return;
+    case Prop::Large:
+        Stand(land, fmt::format("{}large-{}", sheet, prop.number % 3 + 1), prop.foot, {0.5f, 24.0f / 260});
+        return;
+    case Prop::Small:
+        Stand(land, fmt::format("{}small-{}", sheet, prop.number % 4 + 1), prop.foot, {0.5f, 20.0f / 120});
+        return;
     }
 }
 
-void AddProps(Node land, const std::string& sheet, const std::vector<Vector2>& road, Dice& dice) {
-    std::vector<Prop> props;
-    Scatter(props, LargeProps, road, dice);
-    Scatter(props, SmallProps, road, dice);
-    std::ranges::sort(props, std::greater(), [](const Prop& prop) { return prop.foot.y; });
-    for (const auto& [kind, foot] : props)
-        Stand(land, fmt::format("{}{}-{}", sheet, kind->name, dice.UpTo(kind->varieties)), foot, kind->footPivot);
+/// The way leads from the garden gate, past trees and onlookers, to the biggest grumkin of all.
+void AddScenery(Node land, const std::string& sheet, const std::vector<Vector2>& road, Dice& dice) {
+    Plot plot(road, dice);
+    plot.Put({Prop::Grumkin, 0, road.back() + Vector2(270, -20), 190});
+    plot.Put({Prop::Gate, 0, road.front() + Vector2(-290, -10), 230});
+    plot.Scatter(Prop::Grumkin, 85, 1500);
+    plot.Scatter(Prop::Large, 110, 330);
+    plot.Scatter(Prop::Small, 50, 190);
+    for (const Prop& prop : plot.FromBackToFront())
+        AddProp(land, sheet, prop);
 }
 
 } // namespace
@@ -125,8 +187,8 @@ Spline& AddLandscape(Node content, Tone hue, int numberOfStones, unsigned seed) 
 
     const std::string sheet = fmt::format("maps/{}-props#", NameOf(hue));
     const std::vector<Vector2> road = PointsAlong(path, 30);
-    AddRoad(land.Child("Road"), sheet, road);
-    AddProps(land.Child("Props"), sheet, road, dice);
+    land.Child("Road").Add<Road>(Sprite::Load(sheet + "path-segment"), road);
+    AddScenery(land.Child("Scenery"), sheet, road, dice);
     content.Fit(UI::Fit::None).Width(road.back().x + Verge);
     return path;
 }

@@ -1,8 +1,9 @@
 #include "content/Map/MapScreen.h"
 
-#include "content/Kit/Buttons.h"
 #include "content/Kit/Inputs.h"
-#include "content/Kit/Texts.h"
+#include "content/Kit/Motion.h"
+#include "content/Kit/Page.h"
+#include "content/Kit/Sound.h"
 #include "content/Loading/LoadingScene.h"
 #include "content/Map/Landscape.h"
 #include "content/Map/Stones.h"
@@ -11,7 +12,6 @@
 #include "game/App/Rating/RateUsRequestsManager.h"
 #include "game/App/State/Game.h"
 #include "game/Scenes/LevelsMap/LevelsMap.h"
-#include "game/Scenes/Navigation/SceneButtons.h"
 
 #include <numeric>
 
@@ -37,17 +37,10 @@ void AddCountry(Node screen, const Section& section, LevelsMap& map) {
     map.activeItemTemplate = Template("OpenStone", BuildOpenStone);
     map.inactiveItemTemplate = Template("LockedStone", BuildLockedStone);
     map.pointer = AddWalker(land);
+    if (section.NumberOfCompletedLevels() == 0)
+        PointAt(*map.pointer, {34, -22});
     if (section.Id().id == "Multiplication100.Learning")
         map.itemTitleProvider = std::make_shared<MultiplicationLevelsMapItemTitleProvider>();
-}
-
-void AddHeader(Node screen, Tone hue, LevelsMap& map) {
-    const Ribbon title(screen, "", hue, 960);
-    title.node.At(Anchor::Top, {0, -Metrics::Margin});
-    map.titleTextField = title.label.Add<UI::LocalizedText>();
-
-    const Widget back = RoundButton(screen, "back").InCorner(Anchor::TopLeft);
-    back.Add<Ondrel::Navigation::NavigateBackButton>().button = back;
 }
 
 } // namespace
@@ -57,9 +50,11 @@ void BuildMapScreen(SceneObject& root) {
     const Node screen = Screen(root, "Map");
     auto& map = screen.Add<LevelsMap>();
     AddCountry(screen, section, map);
-    AddHeader(screen, HueOf(section.Id()), map);
-    root.AddChild("Rating").Add<Ondrel::Areas::Rating::RateUsCallOnStart>();
+    map.titleTextField = TitleBar(screen, "", HueOf(section.Id())).Add<UI::LocalizedText>();
+
     Reveal(root);
+    AddBackgroundMusic(root, "menu");
+    root.AddChild("Rating").Add<Ondrel::Areas::Rating::RateUsCallOnStart>();
 }
 
 } // namespace Content

@@ -4,6 +4,7 @@
 #include "content/Catalogue.h"
 #include "engine/Base/Log.h"
 #include "engine/Base/Random.h"
+#include "engine/Base/Single.h"
 #include "engine/Device/Application.h"
 #include "engine/Device/BuildConfig.h"
 #include "engine/Localization/Localization.h"
@@ -120,6 +121,16 @@ void GameDriver::Tap(std::string_view name) {
     while (!isReady() && !Time::HasReached(end, TimeMode::Unscaled))
         Step();
     Tap(See(name));
+}
+
+void GameDriver::ScrollTo(std::string_view name) {
+    const auto rectangles = Scenes::Active().FindAllInChildren<UI::RectTransform>();
+    ScrollIntoView(*Single(rectangles, [&](const UI::RectTransform* rect) { return rect->Name() == name; }));
+}
+
+void GameDriver::PassParentGate() {
+    for (const char* digit : {"1", "9", "8", "5"})
+        Tap(digit);
 }
 
 void GameDriver::Settle() const {

@@ -63,6 +63,12 @@ public:
     void Tap(const char* name) { Tap(std::string_view(name)); }
     using Hand::Tap;
 
+    /// Drags the scroll view that holds the interface object of that name until the object shows.
+    void ScrollTo(std::string_view name);
+
+    /// Types a grown-up's year of birth into the gate that is open, or about to open.
+    void PassParentGate();
+
     /// Lets whatever eases in or out come to rest.
     void Settle() const;
 

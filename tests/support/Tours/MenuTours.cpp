@@ -1,4 +1,4 @@
-#include "engine/UI/LayoutGroups.h"
+#include "game/App/State/GameUpdateState.h"
 #include "tests/support/Tours/Tour.h"
 
 namespace Testing {
@@ -16,13 +16,14 @@ const Tour NewcomerTour("newcomer", [](Tourist& tourist) {
 const Tour MapsTour("maps", [](Tourist& tourist) {
     const std::map<std::string, int> progress{
         {"Addition20", 60}, {"Subtraction20", 41}, {"Mixed20", 18}, {"Multiplication100.Learning", 11},
-        {"Division", 3},    {"Fractions", 27},     {"Powers", 1}};
+        {"Division", 3},    {"Fractions", 27},     {"Powers", 7}};
     for (const auto& [section, count] : progress)
         Tourist::StoreProgress(section, count);
+    Ondrel::NewStructureUpdate::Migration::SetIsMigrated(true);
     tourist.Boot();
     tourist.Settle();
     tourist.Behold("home");
-    tourist.ScrollIntoView(tourist.Find<Engine::UI::GridLayout>().Owner().Children().back()->GetTransform());
+    tourist.ScrollTo("Powers");
     tourist.Behold("home-scrolled");
 
     for (const auto& [section, count] : progress) {
@@ -30,6 +31,36 @@ const Tour MapsTour("maps", [](Tourist& tourist) {
         tourist.Run(std::chrono::seconds(2));
         tourist.Behold("map-" + section);
     }
+});
+
+const Tour ParentsTour("parents", [](Tourist& tourist) {
+    tourist.Boot();
+    tourist.Tap("parents");
+    tourist.PassParentGate();
+    tourist.WaitForScene(Content::Keys::ParentsSection);
+    tourist.Behold("parents");
+    for (const char* chapter : {"privacy.stored.log", "privacy.sent.links"}) {
+        tourist.ScrollTo(chapter);
+        tourist.Behold(std::string("parents-") + chapter);
+    }
+    tourist.Tap("contact.open");
+    tourist.Behold("contact-dialog");
+});
+
+const Tour HomeDialogsTour("home-dialogs", [](Tourist& tourist) {
+    tourist.Boot();
+    tourist.Tap("games");
+    tourist.Behold("other-games-dialog");
+    tourist.Tap("close");
+    tourist.Tap("Language");
+    tourist.Behold("language-list");
+});
+
+const Tour ConsentTour("consent", [](Tourist& tourist) {
+    tourist.Configure(R"({"store": "Huawei"})");
+    tourist.forcedLocale = "zh-Hans";
+    tourist.Boot();
+    tourist.Behold("consent-dialog");
 });
 
 } // namespace

@@ -1,0 +1,45 @@
+#include "content/Kit/Page.h"
+
+#include "content/Kit/Buttons.h"
+#include "game/Localization/WritingSwitches.h"
+#include "game/Scenes/Navigation/SceneButtons.h"
+
+namespace Content::Kit {
+namespace {
+
+using Ondrel::Core::StateManagment::State;
+
+State& AddDirection(SceneObject& machine, std::string name, Ref<SceneObject> subject, bool isMirrored) {
+    auto& state = machine.AddChild(std::move(name)).Add<State>();
+    state.Keep(state.Enter().Subscribe([subject, isMirrored] {
+        for (UI::LayoutGroup* group : subject->FindAllInChildren<UI::LayoutGroup>(Include::Inactive))
+            group->SetMirrored(isMirrored);
+    }));
+    return state;
+}
+
+} // namespace
+
+Widget<UI::Label> TitleBar(Node screen, const std::string& key, Tone hue) {
+    const Node bar = screen.Child("TitleBar").Stretch(Insets::All(Metrics::Margin));
+    bar.Row({.alignment = Anchor::TopLeft});
+    FollowReadingDirection(bar);
+
+    const Widget back = RoundButton(bar, "back");
+    back.Add<Ondrel::Navigation::NavigateBackButton>().button = back;
+    back.Add<RevertXScaleInRTLLocale>();
+
+    const Ribbon ribbon(bar, key, hue, 960);
+    ribbon.node.IgnoreLayout().At(Anchor::Top);
+    return ribbon.label;
+}
+
+void FollowReadingDirection(Node node) {
+    SceneObject& machine = node.Object().AddChild("ReadingDirection");
+    auto& direction = machine.Add<RTLLanguageStateMachine>();
+    direction.defaultState = AddDirection(machine, "FromTheLeft", node, false);
+    direction.RTLState = AddDirection(machine, "FromTheRight", node, true);
+    machine.Add<Ondrel::Core::StateManagment::StateMachine>().initialState = direction.defaultState;
+}
+
+} // namespace Content::Kit

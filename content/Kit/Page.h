@@ -1,0 +1,15 @@
+#pragma once
+
+#include "content/Kit/Texts.h"
+
+// What whole screens have in common.
+namespace Content::Kit {
+
+/// A ribbon across the top of a screen, and a button named "back" in the corner where lines start. Gives the ribbon's
+/// label, whose text is up to the caller if there is no key.
+Widget<UI::Label> TitleBar(Node screen, const std::string& key, Tone hue);
+
+/// Mirrors every row and grid below the node while the language is one that is read from the right.
+void FollowReadingDirection(Node node);
+
+} // namespace Content::Kit
