@@ -18,7 +18,7 @@ namespace {
 constexpr float EndPictureHeight = 500;
 
 /// In place of the usual dimming, under which golden rays would look muddy.
-constexpr Color Festive = Color::Hex(0x6A41B0, 0.8f);
+constexpr Color Festive = Color::Hex(0x6A41B0, 0.92f);
 
 /// They wheel behind the window, by one ray's turn a round.
 void AddRays(Node content) {

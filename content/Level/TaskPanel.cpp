@@ -39,7 +39,7 @@ Raised MakeAnswerControl(Node node, Tone tone, const std::string& sound) {
     const Raised look(button, "button-" + NameOf(tone), std::nullopt, sound);
     auto& dimming = node.Add<Vastrum::PracticeMode::ColorTransition>();
     dimming.targetGraphic = look.body;
-    dimming.colors = {.highlightedColor = {}, .pressedColor = {}, .disabledColor = Color::Hex(0xE6E2EA)};
+    dimming.colors = {.highlightedColor = {}, .pressedColor = {}, .disabledColor = Color::Hex(0xECEBE6)};
     return look;
 }
 
@@ -129,8 +129,8 @@ Widget<AnswerOption> AddAnswerOption(Node parent, std::string name) {
     option.optionText = look.face.Child("Option").Stretch({20, 20, 20, 16}).Add<UI::MathLabel>("", 112.0f);
     option.optionText->SetColor(Palette::Ink);
     option.backgroundImage = look.body;
-    option.correctColor = Color::Hex(0x8CEB78);
-    option.wrongColor = Color::Hex(0xFF8C96);
+    option.correctColor = Color::Hex(0x96FF82);
+    option.wrongColor = Color::Hex(0xFF9BAA);
     option.blockDelay = 500ms;
     option.audioSource = AddSoundSource(node, Channel::Sfx);
     option.correctSound = AudioClip::Load("right");

@@ -9,16 +9,15 @@ namespace Testing {
 namespace {
 
 using namespace Engine;
-using Ondrel::KeltorMath::Problems::Curriculum::Entry;
 
 constexpr int NumberOfLevels = 60;
 
-class PlayThrough : public GameTest, public testing::WithParamInterface<Entry> {
+class PlayThrough : public GameTest, public testing::WithParamInterface<std::string> {
 protected:
     /// Few, long frames keep sixty levels cheap.
     PlayThrough() { frameTime = 200ms; }
 
-    static const std::string& SectionName() { return GetParam().sectionId.id; }
+    static const std::string& SectionName() { return GetParam(); }
 
     SceneObject& ScrollToTile() {
         Settle();
@@ -36,6 +35,9 @@ protected:
         Pupil(*this).Win();
         Tap("level.next");
         WaitForScene(Content::Keys::LevelsMap);
+        Settle();
+        if (Sees("rating.later"))
+            Tap("rating.later");
     }
 };
 
@@ -57,14 +59,20 @@ TEST_P(PlayThrough, WinsEveryLevelByTapsAndKeepsTheMedal) {
     EXPECT_TRUE(TileHasMedal());
 }
 
-std::string NameOfSection(const testing::TestParamInfo<Entry>& info) {
-    std::string name = info.param.sectionId.id;
+std::vector<std::string> SectionNames() {
+    std::vector<std::string> names;
+    for (const auto& entry : Ondrel::KeltorMath::Problems::Curriculum::Sections())
+        names.push_back(entry.sectionId.id);
+    return names;
+}
+
+std::string NameOfTest(const testing::TestParamInfo<std::string>& info) {
+    std::string name = info.param;
     std::ranges::replace(name, '.', '_');
     return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Section, PlayThrough, testing::ValuesIn(Ondrel::KeltorMath::Problems::Curriculum::Sections()),
-                         NameOfSection);
+INSTANTIATE_TEST_SUITE_P(Section, PlayThrough, testing::ValuesIn(SectionNames()), NameOfTest);
 
 } // namespace
 } // namespace Testing
