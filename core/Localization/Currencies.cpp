@@ -1,11 +1,10 @@
 #include "core/Localization/Currencies.h"
 
 #include "engine/Base/Errors.h"
+#include "engine/Base/Strings.h"
 
 #include <fmt/core.h>
 
-#include <algorithm>
-#include <cctype>
 #include <map>
 
 namespace Ondrel::Core::Localization {
@@ -15,7 +14,7 @@ std::map<std::string, Culture> MapCurrenciesToCultures() {
     std::map<std::string, Culture> cultures;
     for (const Culture& culture : Culture::Specific())
         if (const std::string code = culture.CurrencyCode(); !code.empty())
-            cultures.try_emplace(code, culture);
+            cultures.try_emplace(Strings::ToLower(code), culture);
     return cultures;
 }
 
@@ -23,8 +22,7 @@ std::map<std::string, Culture> MapCurrenciesToCultures() {
 
 const Culture& CulturesRegistry::GetCultureFor(std::string_view currencyCode) {
     static const auto ISOCurrenciesToACultureMap = MapCurrenciesToCultures();
-    std::string code(currencyCode);
-    std::ranges::transform(code, code.begin(), [](unsigned char c) { return std::toupper(c); });
+    const std::string code = Strings::ToLower(currencyCode);
     if (!ISOCurrenciesToACultureMap.contains(code))
         throw KeyNotFoundError(fmt::format("No culture uses the currency '{}'.", currencyCode));
     return ISOCurrenciesToACultureMap.at(code);

@@ -1,6 +1,6 @@
 #include "core/Localization/NumberScripts.h"
 
-#include "engine/Base/Errors.h"
+#include "engine/Base/Strings.h"
 
 #include <array>
 
@@ -16,19 +16,11 @@ constexpr DigitScript PersianDigits{"\u06F0", "\u06F1", "\u06F2", "\u06F3", "\u0
 constexpr std::string_view ArabicDecimalSeparator = "\u066B";
 constexpr std::string_view ArabicGroupSeparator = "\u066C";
 
-void ReplaceAll(std::string& text, std::string_view oldValue, std::string_view newValue) {
-    if (oldValue.empty())
-        throw ArgumentError("String cannot be of zero length.", "oldValue");
-    for (auto at = text.find(oldValue); at != std::string::npos; at = text.find(oldValue, at + newValue.size()))
-        text.replace(at, oldValue.size(), newValue);
-}
-
 std::string ToScript(std::string text, const NumberFormat& numberFormat, const DigitScript& digits) {
     for (std::size_t digit = 0; digit < digits.size(); ++digit)
-        ReplaceAll(text, std::to_string(digit), digits[digit]);
-    ReplaceAll(text, numberFormat.decimalSeparator, ArabicDecimalSeparator);
-    ReplaceAll(text, numberFormat.groupSeparator, ArabicGroupSeparator);
-    return text;
+        text = Engine::Strings::ReplaceAll(text, std::to_string(digit), digits[digit]);
+    text = Engine::Strings::ReplaceAll(text, numberFormat.decimalSeparator, ArabicDecimalSeparator);
+    return Engine::Strings::ReplaceAll(text, numberFormat.groupSeparator, ArabicGroupSeparator);
 }
 
 } // namespace

@@ -1,11 +1,11 @@
 #include "engine/Localization/Locale.h"
 
 #include "engine/Device/Device.h"
+#include "engine/Base/Strings.h"
 
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <cctype>
 
 namespace Engine {
 
@@ -14,9 +14,8 @@ std::string Locale::ToString() const {
 }
 
 std::optional<Locale> LocalesProvider::GetLocale(const LocaleIdentifier& identifier) const {
-    const auto lower = [](unsigned char c) { return std::tolower(c); };
     for (const Locale& locale : locales)
-        if (std::ranges::equal(locale.Code(), identifier.code, {}, lower, lower))
+        if (Strings::EqualsIgnoringCase(locale.Code(), identifier.code))
             return locale;
     return std::nullopt;
 }

@@ -8,6 +8,7 @@
 #include "game/App/State/StoredValue.h"
 #include "game/Localization/GameLocalizationState.h"
 #include "game/Localization/LocaleExtensions.h"
+#include "engine/Base/Strings.h"
 
 namespace Vastrum::Zephrane::App::Localization {
 
@@ -21,7 +22,7 @@ std::optional<LocaleIdentifier> StoredChoice() {
         return Player::StoredSettingsUtility::ReadEncryptedText(
             MirrowfenGame::GameLocalizationState::SelectedLocaleKeyName, "");
     });
-    return Player::TextForm::Trimmed(code).empty() ? std::nullopt : std::optional(LocaleIdentifier{code});
+    return Strings::IsBlank(code) ? std::nullopt : std::optional(LocaleIdentifier{code});
 }
 
 SystemLanguage NearestLanguageTo(SystemLanguage language) {

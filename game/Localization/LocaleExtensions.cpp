@@ -3,9 +3,9 @@
 #include "core/Localization/LocaleIdentifiers.h"
 #include "engine/Localization/Writing.h"
 #include "engine/Unicode/Unicode.h"
+#include "engine/Base/Strings.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace Vastrum::App::UI::LocaleExtensions {
 
@@ -73,9 +73,7 @@ bool IsChinaFamilyLanguage(const Locale& locale) {
 }
 
 std::string LowerCaseCode(const Locale& locale) {
-    std::string code = locale.Code();
-    std::ranges::transform(code, code.begin(), [](unsigned char letter) { return std::tolower(letter); });
-    return code;
+    return Strings::ToLower(locale.Code());
 }
 
 } // namespace Vastrum::App::UI::LocaleExtensions

@@ -1,6 +1,6 @@
 #include "Infrastructure/Runtime/Characters/LookAtTargetController.h"
 
-#include <limits>
+#include "engine/Base/Approximately.h"
 
 namespace Vastrum::Infrastructure::Scene {
 
@@ -9,11 +9,6 @@ namespace {
 Vector3 NoLongerThan(Vector3 vector, float limit) {
     const float length = glm::length(vector);
     return length > limit && length > 0 ? vector * (limit / length) : vector;
-}
-
-bool AreAlmostEqual(float first, float second) {
-    const float relative = 1e-6f * std::max(std::abs(first), std::abs(second));
-    return std::abs(first - second) < std::max(relative, 8 * std::numeric_limits<float>::denorm_min());
 }
 
 } // namespace
@@ -26,7 +21,7 @@ void LookAtTargetController::SetLookAtTarget(Ref<Transform> value) {
 }
 
 void LookAtTargetController::OnUpdate() {
-    if (!skeletonAnimation || AreAlmostEqual(control->overrideWeight, currentTransitionToValue))
+    if (!skeletonAnimation || Approximately(control->overrideWeight, currentTransitionToValue))
         return;
     currentTransitionTime += Time::Delta().count();
     const float progress = mixDuration == 0 ? 0 : std::clamp(currentTransitionTime / mixDuration, 0.0f, 1.0f);

@@ -5,8 +5,6 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
-#include <charconv>
 
 namespace Ondrel::Core::StringExtensions {
 namespace {
@@ -22,10 +20,6 @@ std::optional<std::string> WithAsciiDomain(std::string_view email) {
     if (!domain)
         return std::nullopt;
     return std::string(email).replace(match->position, match->length, match->groups[1] + *domain);
-}
-
-char ToAsciiLower(char letter) {
-    return letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;
 }
 
 } // namespace
@@ -56,22 +50,6 @@ std::vector<std::string> Split(std::string_view target, std::string_view separat
     }
     pieces.emplace_back(target);
     return pieces;
-}
-
-std::string_view Detail::Trim(std::string_view text) {
-    constexpr std::string_view Blanks = " \t\r\n";
-    text.remove_prefix(std::min(text.find_first_not_of(Blanks), text.size()));
-    return text.substr(0, text.find_last_not_of(Blanks) + 1);
-}
-
-std::optional<int> Detail::ParseNumber(std::string_view text) {
-    int number = 0;
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
-    return error == std::errc{} && end == text.end() ? std::optional(number) : std::nullopt;
-}
-
-bool Detail::EqualsIgnoringCase(std::string_view left, std::string_view right) {
-    return std::ranges::equal(left, right, {}, ToAsciiLower, ToAsciiLower);
 }
 
 void Detail::FailToFindMember(std::string_view value) {

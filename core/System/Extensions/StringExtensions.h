@@ -2,8 +2,8 @@
 
 #include "engine/Base/Errors.h"
 #include "engine/Base/Names.h"
+#include "engine/Base/Strings.h"
 
-#include <optional>
 #include <ranges>
 #include <string>
 #include <string_view>
@@ -13,9 +13,6 @@ namespace Ondrel::Core::StringExtensions {
 
 namespace Detail {
 
-std::string_view Trim(std::string_view text);
-std::optional<int> ParseNumber(std::string_view text);
-bool EqualsIgnoringCase(std::string_view left, std::string_view right);
 [[noreturn]] void FailToFindMember(std::string_view value);
 
 } // namespace Detail
@@ -41,10 +38,11 @@ inline auto SplitByLength(std::u16string_view target, int maxLength) {
 /// Reads a member's name, in any case, or its number. Any other text raises an `ArgumentError`.
 template <Engine::ScopedEnum T>
 T ToEnum(std::string_view value) {
-    const std::string_view text = Detail::Trim(value);
-    if (const auto number = Detail::ParseNumber(text))
+    using namespace Engine::Strings;
+    const std::string_view text = Trimmed(value);
+    if (const auto number = ToNumber<int>(text))
         return static_cast<T>(*number);
-    if (const auto member = Engine::FindEnum<T>([&](auto name) { return Detail::EqualsIgnoringCase(name, text); }))
+    if (const auto member = Engine::FindEnum<T>([&](auto name) { return EqualsIgnoringCase(name, text); }))
         return *member;
     Detail::FailToFindMember(value);
 }

@@ -1,7 +1,7 @@
 #include "game/App/Audio/MixerVolume.h"
 
-#include "Infrastructure/Runtime/App/Preferences/TextForm.h"
 #include "engine/Base/Errors.h"
+#include "engine/Base/Strings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +10,7 @@ namespace Ondrel::Audio {
 
 MixerVolume::MixerVolume(AudioMixer& audioMixer, std::string parameterName, std::optional<Observable<bool>> onOffState)
     : audioMixer(audioMixer), parameterName(std::move(parameterName)) {
-    if (Player::TextForm::Trimmed(this->parameterName).empty())
+    if (Strings::IsBlank(this->parameterName))
         throw ArgumentError("'parameterName' cannot be null or whitespace.", "parameterName");
     upperBoundValue = audioMixer.Parameter(this->parameterName);
 

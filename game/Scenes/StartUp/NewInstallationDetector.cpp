@@ -5,8 +5,8 @@
 #include "engine/Device/Android.h"
 #include "game/App/State/GameSettings.h"
 #include "game/App/State/GameUpdateState.h"
+#include "engine/Base/Strings.h"
 
-#include <algorithm>
 
 namespace Vastrum::Zephrane::Scenes::StartUp::NewInstallationDetector {
 
@@ -39,9 +39,8 @@ bool IsGooglePlayTestLab(const BuildInfo& buildInfo) {
     if (buildInfo.store != Store::GooglePlay)
         return false;
     try {
-        const auto toLower = [](unsigned char letter) { return std::tolower(letter); };
         const std::string setting = Android::SystemSetting("firebase.test.lab").value_or("");
-        return std::ranges::equal(setting, std::string_view("true"), {}, toLower);
+        return Strings::EqualsIgnoringCase(setting, "true");
     } catch (const std::exception&) {
         return false;
     }

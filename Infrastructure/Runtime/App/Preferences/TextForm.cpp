@@ -3,8 +3,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <cctype>
-#include <charconv>
 
 namespace Ondrel::Player::TextForm {
 namespace {
@@ -18,8 +16,8 @@ constexpr std::string_view Digits = "0123456789";
     throw Engine::FormatError(fmt::format("'{}' is not a valid {}.", text, kind));
 }
 
-bool IsWord(std::string_view text, std::string_view lowerCaseWord) {
-    return std::ranges::equal(Trimmed(text), lowerCaseWord, {}, [](unsigned char c) { return std::tolower(c); });
+bool IsWord(std::string_view text, std::string_view word) {
+    return Engine::Strings::EqualsIgnoringCase(Trimmed(text), word);
 }
 
 template <class T>
@@ -27,11 +25,9 @@ T ParseNumber(std::string_view text) {
     std::string_view number = Trimmed(text);
     if (number.starts_with('+') && !number.starts_with("+-"))
         number.remove_prefix(1);
-    T value{};
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (error != std::errc() || end != number.data() + number.size())
-        Reject(text, "number");
-    return value;
+    if (const auto value = Engine::Strings::ToNumber<T>(number))
+        return *value;
+    Reject(text, "number");
 }
 
 /// Reads the pieces of a date-time or a time span from left to right.
@@ -156,12 +152,6 @@ std::string Of(TimeSpan span) {
     return fmt::format("{}{}{}", span.count() < 0 ? "-" : "",
                        days.count() != 0 ? fmt::format("{}.", std::abs(days.count())) : "",
                        TimeOfDayText(time, time % chrono::seconds(1) != TimeSpan::zero()));
-}
-
-std::string_view Trimmed(std::string_view text) {
-    constexpr std::string_view WhiteSpace = " \t\n\v\f\r";
-    text.remove_prefix(std::min(text.find_first_not_of(WhiteSpace), text.size()));
-    return text.substr(0, text.find_last_not_of(WhiteSpace) + 1);
 }
 
 template <>

@@ -3,6 +3,7 @@
 #include "engine/Base/Clock.h"
 #include "engine/Base/Errors.h"
 #include "engine/Base/InvariantText.h"
+#include "engine/Base/Strings.h"
 
 #include <cstdint>
 #include <string>
@@ -64,7 +65,7 @@ Engine::DateTime Parse(std::string_view text);
 template <>
 TimeSpan Parse(std::string_view text);
 
-std::string_view Trimmed(std::string_view text);
+using Engine::Strings::Trimmed;
 
 /// Reads a member's name or a number. Any other text raises an `ArgumentError`.
 template <Engine::ScopedEnum E>

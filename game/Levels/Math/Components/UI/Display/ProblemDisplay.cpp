@@ -1,6 +1,6 @@
 #include "game/Levels/Math/Components/UI/Display/ProblemDisplay.h"
 
-#include "core/System/Extensions/StringExtensions.h"
+#include "engine/Base/Strings.h"
 #include "engine/Async/Waits.h"
 #include "engine/Scene/SceneObject.h"
 #include "game/Levels/Math/Components/ArithmeticProblems/Model/LatexSymbols.h"
@@ -15,12 +15,9 @@ using LatexSymbols::Join;
 using LatexSymbols::ProblemBegin;
 using LatexSymbols::ProblemEnd;
 using LatexSymbols::QuestionMark;
+using Strings::ReplaceAll;
 
 namespace {
-
-std::string ReplaceAll(std::string_view text, std::string_view part, std::string_view replacement) {
-    return fmt::to_string(fmt::join(Core::StringExtensions::Split(text, part), replacement));
-}
 
 bool AsksOnlyForTheResult(const std::string& problem) {
     return problem.ends_with(Join({QuestionMark, ProblemEnd})) &&
