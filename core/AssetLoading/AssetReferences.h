@@ -13,13 +13,13 @@ struct SceneAssetReference : AssetReference {};
 namespace AssetReferenceExtensions {
 
 /// Loads them all together and for good, and gives them in the same order. One failure fails the whole.
-template <class T>
-Task<std::vector<std::shared_ptr<T>>> LoadAssets(std::vector<AssetReference> assetReferences) {
-    std::vector<Task<std::shared_ptr<T>>> loads;
+template <class TObject>
+Task<std::vector<std::shared_ptr<TObject>>> LoadAssets(std::vector<AssetReference> assetReferences) {
+    std::vector<Task<std::shared_ptr<TObject>>> loads;
     loads.reserve(assetReferences.size());
     for (const AssetReference& reference : assetReferences)
-        loads.push_back(Catalogue::Load<T>(reference.key).loaded);
-    std::vector<std::shared_ptr<T>> assets;
+        loads.push_back(Catalogue::Load<TObject>(reference.key).loaded);
+    std::vector<std::shared_ptr<TObject>> assets;
     assets.reserve(loads.size());
     for (const auto& load : loads)
         assets.push_back(co_await load);

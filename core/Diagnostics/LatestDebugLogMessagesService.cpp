@@ -7,12 +7,12 @@
 namespace Ondrel::Core::Diagnostics {
 namespace {
 
-struct LogMessagesQueue {
-    std::deque<std::string> lines;
+struct LatestLines {
+    std::deque<std::string> logMessagesQueue;
 };
 
 void KeepLine(const LogEntry& entry) {
-    auto& lines = ProcessWide<LogMessagesQueue>().lines;
+    auto& lines = ProcessWide<LatestLines>().logMessagesQueue;
     while (lines.size() >= LatestDebugLogMessagesService::StorageLimit)
         lines.pop_front();
     lines.push_back(fmt::format("[{0}]: {1} \n {2}", EnumName(entry.type), entry.message, entry.stackTrace));
@@ -21,7 +21,7 @@ void KeepLine(const LogEntry& entry) {
 } // namespace
 
 const std::deque<std::string>& LatestDebugLogMessagesService::LatestLogMessages() const {
-    return ProcessWide<LogMessagesQueue>().lines;
+    return ProcessWide<LatestLines>().logMessagesQueue;
 }
 
 Task<> LatestDebugLogMessagesService::StartAsync(CancellationToken) {

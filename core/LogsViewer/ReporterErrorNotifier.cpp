@@ -38,7 +38,8 @@ Task<> ReporterErrorNotifier::StartCleaner() {
     const CancellationToken token = DestroyToken();
     while (!token.IsCancelled() && !logs.empty()) {
         co_await Delay(AlertInterval, token);
-        logs.pop_front();
+        if (!logs.empty())
+            logs.pop_front();
         shownFor.reset();
     }
 }

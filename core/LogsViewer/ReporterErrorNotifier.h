@@ -16,6 +16,9 @@ public:
     /// Ignores all but errors, assertions and exceptions.
     void Notify(const Engine::LogEntry& entry);
 
+    /// Removes the oldest alert every second until none is left. `Notify` starts it with the first.
+    Engine::Task<> StartCleaner();
+
 protected:
     void OnStart() override;
     void OnLateUpdate() override;
@@ -30,7 +33,6 @@ private:
         Engine::Color text;
     };
 
-    Engine::Task<> StartCleaner();
     void ShowAlerts();
     void AddAlert(const Engine::LogEntry& entry) const;
 

@@ -16,6 +16,9 @@ struct RemoteConfigEnvironment {
     std::string environmentId;
     RemoteConfigEnvironmentReleaseType releaseType{};
 
+    const std::string& EnvironmentName() const { return environmentName; }
+    const std::string& EnvironmentId() const { return environmentId; }
+
     /// The builds that use it unless they are told otherwise, if any do.
     std::optional<ReleaseType> EnvironmentReleaseType() const;
 
@@ -29,6 +32,8 @@ public:
 
     /// Reads the selected flavour. A setting that is missing or malformed raises an error that names it.
     static RemoteConfigProjectSettings FromBuildConfig();
+
+    const std::vector<RemoteConfigEnvironment>& Environments() const { return environments; }
 
     /// Raises an `InvalidOperationError` unless exactly one environment is meant for the release type.
     const RemoteConfigEnvironment& GetEnvironmentFor(ReleaseType releaseType) const;

@@ -42,7 +42,9 @@ void StateMachine::Initialize() {
 }
 
 void StateMachine::OnInitialStateValueChanged() {
-    ChangeState(*initialState);
+    Initialize();
+    if (initialState)
+        SwitchTo(*initialState);
 }
 
 const std::vector<Ref<State>>& StateMachine::States() {

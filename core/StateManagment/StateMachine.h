@@ -62,6 +62,7 @@ public:
     /// For an editor, which shows the initial state as soon as it is chosen.
     void OnInitialStateValueChanged();
 
+    State* InitialState() const { return initialState.Get(); }
     State* CurrentState() const { return currentState.Get(); }
 
     /// In the order of the children.

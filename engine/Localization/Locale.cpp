@@ -1,7 +1,7 @@
 #include "engine/Localization/Locale.h"
 
-#include "engine/Device/Device.h"
 #include "engine/Base/Strings.h"
+#include "engine/Device/Device.h"
 
 #include <fmt/core.h>
 

@@ -4,11 +4,11 @@
 #include "core/Hosting/GameHost.h"
 #include "core/Localization/LocaleIdentifiers.h"
 #include "engine/Base/Log.h"
+#include "engine/Base/Strings.h"
 #include "engine/Device/Device.h"
 #include "game/App/State/StoredValue.h"
 #include "game/Localization/GameLocalizationState.h"
 #include "game/Localization/LocaleExtensions.h"
-#include "engine/Base/Strings.h"
 
 namespace Vastrum::Zephrane::App::Localization {
 

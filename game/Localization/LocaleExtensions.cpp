@@ -1,9 +1,9 @@
 #include "game/Localization/LocaleExtensions.h"
 
 #include "core/Localization/LocaleIdentifiers.h"
+#include "engine/Base/Strings.h"
 #include "engine/Localization/Writing.h"
 #include "engine/Unicode/Unicode.h"
-#include "engine/Base/Strings.h"
 
 #include <algorithm>
 

@@ -15,6 +15,9 @@ public:
     /// A swipe covers at least this many screen pixels.
     float ThresholdDistance = 100;
 
+    /// Has no bearing on what counts as a swipe.
+    Seconds TotalSeconds = 1s;
+
     Observable<Unit> OnSwipeLeft() const { return onSwipeLeft.AsObservable(); }
     Observable<Unit> OnSwipeRight() const { return onSwipeRight.AsObservable(); }
     Observable<Unit> OnSwipeDown() const { return onSwipeDown.AsObservable(); }

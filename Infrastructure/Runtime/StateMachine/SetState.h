@@ -18,6 +18,8 @@ struct StateDescriptor {
 /// Switches other machines, in order, whenever the state on its object is entered. Missing machines are skipped.
 class SetState : public Component, public Ondrel::Core::StateManagment::IStateEnterHandler {
 public:
+    using StateDescriptor = Infrastructure::StateDescriptor;
+
     std::vector<StateDescriptor> stateDescriptors;
 
     void OnEnterState() override;
@@ -26,6 +28,8 @@ public:
 /// The same on request.
 class SetStateComponent : public Component {
 public:
+    using StateDescriptor = Infrastructure::StateDescriptor;
+
     std::vector<StateDescriptor> stateDescriptors;
 
     void SetState() const;

@@ -25,7 +25,7 @@ Task<> StoreSpecificStateMachine::ChooseState() {
 }
 
 const StoreSpecificState* StoreSpecificStateMachine::StateFor(Ondrel::Core::Store store) const {
-    const auto* found = SingleOrNull(states, [store](const auto& state) { return state->store == store; });
+    const auto* found = SingleOrNull(states, [store](const auto& state) { return state->Store() == store; });
     return found ? found->Get() : nullptr;
 }
 

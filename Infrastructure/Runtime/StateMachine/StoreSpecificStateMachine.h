@@ -10,6 +10,7 @@ class StoreSpecificState : public Component {
 public:
     Ondrel::Core::Store store{};
 
+    Ondrel::Core::Store Store() const { return store; }
     void Set() const { Owner().Get<Ondrel::Core::StateManagment::State>().Set(); }
 };
 

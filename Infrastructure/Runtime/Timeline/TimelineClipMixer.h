@@ -19,7 +19,7 @@ protected:
     }
 
     /// The last frame's target; null if there was none, or if it has been destroyed since.
-    const TimelineBinding::Handle<T>& Target() const { return target; }
+    const TimelineBinding::Handle<T>& GetTarget() const { return target; }
 
 private:
     void ProcessFrame(const TimelineBinding& binding) final {

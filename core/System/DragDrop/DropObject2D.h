@@ -17,6 +17,7 @@ public:
     ReactiveProperty<bool> HasDragObject;
     Ref<DragObject2D> AttachedDragObject;
 
+    Transform& DropPositionMarker() const { return *dropPositionMarker; }
     bool IsLocked() const { return isLocked; }
     void SetLocked(bool value) { isLocked = value; }
     void SetInteractable(bool value) { isInteractable = value; }

@@ -5,7 +5,6 @@
 
 #include <fmt/core.h>
 
-
 namespace Ondrel::Core::StringExtensions {
 namespace {
 

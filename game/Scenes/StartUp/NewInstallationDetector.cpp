@@ -2,11 +2,10 @@
 
 #include "core/Analytics/AppAnalyticsExtensions.h"
 #include "engine/Base/Log.h"
+#include "engine/Base/Strings.h"
 #include "engine/Device/Android.h"
 #include "game/App/State/GameSettings.h"
 #include "game/App/State/GameUpdateState.h"
-#include "engine/Base/Strings.h"
-
 
 namespace Vastrum::Zephrane::Scenes::StartUp::NewInstallationDetector {
 

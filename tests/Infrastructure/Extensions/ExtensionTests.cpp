@@ -82,5 +82,17 @@ TEST_F(ExtensionTest, PressesAreHeardUntilTheObjectIsDestroyed) {
     EXPECT_EQ(EngineObjectExteions::Checked(area.get()), nullptr);
 }
 
+TEST_F(ExtensionTest, OneCoordinateIsSetInTheWorldOrInTheParent) {
+    SceneObject& parent = Scenes::Active().AddChild("Parent");
+    parent.GetTransform().SetLocalPosition({10, 20, 30});
+    Transform& child = parent.AddChild("Child").GetTransform();
+
+    TransformExtensions::SetPositionX(child, 1);
+    TransformExtensions::SetPositionY(child, 2);
+    EXPECT_EQ(child.Position(), Vector3(1, 2, 30));
+    TransformExtensions::SetLocalPositionY(child, 2);
+    EXPECT_EQ(child.Position(), Vector3(1, 22, 30));
+}
+
 } // namespace
 } // namespace Vastrum::Infrastructure::Extensions

@@ -49,6 +49,12 @@ TEST_F(VariableTest, TheTargetIsResetOnActivationAndByTheSourceWhileActive) {
     EXPECT_EQ(targetAfterSourceBecomes(2), 7);
 }
 
+TEST_F(VariableTest, AVariableThatWasLeftOutIsAnErrorAndNoCrash) {
+    Spawn([](SceneObject& root) { root.Add<ResetGlobalIntegerVariable>(nullptr, nullptr); });
+    Step();
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("GlobalVariable")));
+}
+
 TEST_F(VariableTest, KeepAliveCarriesItsObjectThroughSceneLoads) {
     Ref<SceneObject> kept;
     Await(Scenes::Load("First", [&](SceneObject& root) { kept = root.AddChild("Kept").Add<KeepAlive>().Owner(); }));

@@ -98,6 +98,21 @@ TEST_F(LogViewer, AlertsGoOneASecondAndLeaveTheGamePlayable) {
     EXPECT_THAT(VisibleTexts(), IsEmpty());
 }
 
+TEST_F(LogViewer, AFloodOfErrorsLeavesOnlyTheNewestAlerts) {
+    Start();
+    Log::SetPrinting(false);
+    for (int number = 1; number <= 80; ++number)
+        LogExpected(LogType::Error, std::to_string(number));
+    Step();
+    EXPECT_THAT(VisibleTexts(), AllOf(Contains("[Error] 31"), Not(Contains("[Error] 30"))));
+
+    frameTime = 250ms;
+    Run(48s);
+    EXPECT_THAT(VisibleTexts(), Contains("[Error] 80"));
+    Run(15s);
+    EXPECT_THAT(VisibleTexts(), IsEmpty());
+}
+
 TEST_F(LogViewer, TheAlertsButtonIsStoredAndTheQueueRunsOnMeanwhile) {
     Start();
     Open();

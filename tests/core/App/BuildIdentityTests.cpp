@@ -24,6 +24,18 @@ TEST(BuildVersion, IsReadFromTextAndOrderedByItsCode) {
     EXPECT_THROW(BuildVersion::Parse("1.2.3.4000000000"), OverflowError);
 }
 
+TEST(BuildIdentity, APreReleaseHasTheToolsButNoChoiceAndTheSchoolsStoreIsNotPublic) {
+    using namespace ReleaseTypeExtensions;
+    EXPECT_FALSE(SupportDevelopmentMode(ReleaseType::Production));
+    EXPECT_TRUE(SupportDevelopmentMode(ReleaseType::PreRelease));
+    EXPECT_FALSE(SupportDevelopmentStatupOptionSelection(ReleaseType::PreRelease));
+    EXPECT_TRUE(SupportDevelopmentStatupOptionSelection(ReleaseType::Staging));
+
+    EXPECT_TRUE(StoreExtensions::IsAppstoreGroup(Store::AppStoreSchool));
+    EXPECT_FALSE(StoreExtensions::IsAppstoreGroup(Store::GooglePlay));
+    EXPECT_THAT(StoreGroups::AllStores, testing::Not(testing::Contains(Store::AppStoreSchool)));
+}
+
 TEST(SettingsAssets, TheBuildIsDescribedByItsFlavourAndTheAssetIsReleased) {
     const auto flavour = BuildConfig::Override(R"({"version": "1.2.3.4", "applicationIdentifier": "a.b"})");
     AppInfoSettings::AddToCatalogue(AppInfoSettings::FromBuildConfig);

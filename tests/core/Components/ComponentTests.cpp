@@ -102,5 +102,15 @@ TEST_F(StateMachines, WithoutAnInitialStateEveryChangeComplainsAndStillWorks) {
     EXPECT_THAT(log.TakeErrors(), ElementsAre(error, error));
 }
 
+TEST_F(StateMachines, AnEditorShowsANewInitialStateAtOnceAndMayClearIt) {
+    machine.initialState = b;
+    machine.OnInitialStateValueChanged();
+    EXPECT_TRUE(b.Owner().IsActive());
+
+    machine.initialState = nullptr;
+    machine.OnInitialStateValueChanged();
+    EXPECT_EQ(machine.CurrentState(), &b);
+}
+
 } // namespace
 } // namespace Ondrel::Core

@@ -53,6 +53,15 @@ TEST_F(AssetPlaybackTest, APlayerNeverRestartsTheClipThatItIsPlaying) {
     EXPECT_THROW(Audio::AudioPlayer<Sound>(nullptr), ArgumentNullError);
 }
 
+TEST_F(AssetPlaybackTest, AClipThatFailedToPlayCanBeTriedAgain) {
+    Audio::AudioPlayer<int> player(source);
+    EXPECT_THROW(Await(player.PlayClip(1, {{"Win"}})), AssetError);
+
+    const Task<> retried = player.PlayClip(1, AddClip("Win", "win"));
+    EXPECT_TRUE(source.IsPlaying());
+    Await(retried);
+}
+
 TEST_F(AssetPlaybackTest, SpritesLoadInOrderAndALoaderReleasesItsOwn) {
     const std::vector sprites{Sprite::Paint({}, {}), Sprite::Paint({}, {})};
     Catalogue::Add<Sprite>("First", [sprite = sprites[0]] { return std::make_shared<Sprite>(sprite); });

@@ -1,6 +1,7 @@
 #include "core/StateManagment/StateToggle.h"
 #include "core/System/Layout/CameraFramingExtensions.h"
 #include "core/System/Layout/HorizontalLayoutGroupSprite.h"
+#include "core/System/Scene/SceneObjectExtensions.h"
 #include "tests/support/Scene/SceneTest.h"
 
 namespace Ondrel::Core {
@@ -45,6 +46,24 @@ TEST_F(SceneHelperTest, SpritesAreLinedUpAboutTheMiddleWithoutTheInactiveOnes) {
     const std::vector<Vector3> expected{{-2, 0, 0}, {7, 7, 7}, {0, 0, 0}, {2, 0, 0}, {0, 0, 0}};
     for (std::size_t index = 0; index < expected.size(); ++index)
         EXPECT_LT(glm::distance(row.Children()[index]->GetTransform().Position(), expected[index]), 0.001f) << index;
+}
+
+TEST_F(SceneHelperTest, ChildrenAndComponentsAreMadeOnlyWhereTheyAreMissing) {
+    using namespace SceneObjectExtensions;
+    using StateManagment::State;
+    SceneObject& parent = Scenes::Active().AddChild("Parent");
+    parent.GetTransform().SetLocalPosition({3, 4, 0});
+    SceneObject& bare = parent.AddChild("Bare");
+    SceneObject& made = GetOrCreateChildObject(parent, "Made");
+    EXPECT_EQ(&GetOrCreateChildObject(parent, "Made"), &made);
+    EXPECT_EQ(made.GetTransform().Position(), Vector3(0));
+
+    auto& state = GetOrAddComponent<State>(made);
+    EXPECT_EQ(&GetOrAddComponent<State>(made), &state);
+    EXPECT_THAT(GetChildren<State>(parent), testing::ElementsAre(Ref(state)));
+
+    DisableAll(GetChildren(parent));
+    EXPECT_FALSE(bare.IsActive() || made.IsActive());
 }
 
 } // namespace

@@ -137,5 +137,21 @@ TEST_F(Web, OnlyAChinaBuildWithANetworkPingsTheCounter) {
                             Pair("response.responseCode", "500"), testing::Key("response.error")));
 }
 
+TEST_F(Web, ARefusalAndASilenceFailAnAttemptAndAPingAlike) {
+    server.Answer("/", {Testing::HttpAnswer::Silence()});
+    China::ChinaICPIntegrationHandler handler(diagnostics, {.store = Store::AppStoreChina});
+    for (const std::string& url : {server.RefusingUrl(), server.Url("/")}) {
+        const nlohmann::json settings{{"requestTimeoutSeconds", 0.2}, {"endpoints", {{"chinaCounter", url}}}};
+        const auto impatient = BuildConfig::Override(settings.dump());
+        const auto request = WebRequest::Post(url, UploadHandler::Json("[]"));
+        EXPECT_THROW(AwaitNetwork(SendWebRequestWithRetry(request, 1, 0s)), WebRequestRetryException) << url;
+        AwaitNetwork(handler.SendIntegrationRequestFor("group"));
+    }
+
+    ASSERT_EQ(diagnostics.reports.size(), 2);
+    for (const auto& report : diagnostics.reports)
+        EXPECT_EQ(report.properties.At("response.result"), "ConnectionError");
+}
+
 } // namespace
 } // namespace Ondrel::Core

@@ -27,14 +27,24 @@ public:
     bool ContainsKey(std::string_view key) const override { return preferences.ContainsKey(EncryptKey(key)); }
     void Save() override { preferences.Save(); }
 
-    int Get(std::string_view key, int defaultValue) const override { return Get<int>(key, defaultValue); }
-    float Get(std::string_view key, float defaultValue) const override { return Get<float>(key, defaultValue); }
+    int Get(std::string_view key, int defaultValue) const override { return AsInt(Get(key, AsString(defaultValue))); }
+    float Get(std::string_view key, float defaultValue) const override {
+        return AsFloat(Get(key, AsString(defaultValue)));
+    }
     std::string Get(std::string_view key, const std::string& defaultValue) const override;
-    void Set(std::string_view key, int value) override { Set<int>(key, value); }
-    void Set(std::string_view key, float value) override { Set<float>(key, value); }
+    void Set(std::string_view key, int value) override { Set(key, AsString(value)); }
+    void Set(std::string_view key, float value) override { Set(key, AsString(value)); }
     void Set(std::string_view key, const std::string& value) override;
 
 private:
+    /// What is encrypted is the text that plain settings would store.
+    static std::string AsString(const Storable auto& value) { return TextForm::Of(value); }
+    static int AsInt(std::string_view text) { return TextForm::Parse<int>(text); }
+    static float AsFloat(std::string_view text) { return TextForm::Parse<float>(text); }
+    static std::int64_t AsLong(std::string_view text) { return TextForm::Parse<std::int64_t>(text); }
+    static double AsDouble(std::string_view text) { return TextForm::Parse<double>(text); }
+    static KindedDateTime AsDateTime(std::string_view text) { return TextForm::Parse<KindedDateTime>(text); }
+
     IPreferences& preferences;
 };
 

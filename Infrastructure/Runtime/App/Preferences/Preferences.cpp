@@ -1,7 +1,6 @@
 #include "Infrastructure/Runtime/App/Preferences/Preferences.h"
 
 #include "Infrastructure/Runtime/App/Preferences/EncryptedPreferencesDecorator.h"
-#include "engine/Base/ProcessWide.h"
 #include "engine/Storage/KeyValueStore.h"
 
 namespace Ondrel::Player {
@@ -9,12 +8,13 @@ namespace Ondrel::Player {
 using Engine::KeyValueStore;
 
 IPreferences& Preferences::Default() {
-    return Engine::ProcessWide<Preferences>();
+    static Preferences defaultInstance;
+    return defaultInstance;
 }
 
 IPreferences& Preferences::Encrypted() {
-    static EncryptedPreferencesDecorator instance(Default());
-    return instance;
+    static EncryptedPreferencesDecorator encryptedInsance(Default());
+    return encryptedInsance;
 }
 
 void Preferences::Clear() {

@@ -22,8 +22,9 @@ public:
         : settingKey(std::move(settingKey)),
           defaultValueProvider(std::move(defaultValueProvider)),
           preferences(preferences),
-          property(ValueInSettings()),
-          writeBack(property.Subscribe([this](const T& value) { SetValueInSettings(value); })) {}
+          property(ValueInSettings()) {
+        disposables.Add(property.Subscribe([this](const T& value) { SetValueInSettings(value); }));
+    }
 
     PreferencesProperty(const PreferencesProperty&) = delete;
     PreferencesProperty& operator=(const PreferencesProperty&) = delete;
@@ -42,7 +43,7 @@ public:
     /// Completes the subscribers. Values set afterwards are no longer written.
     void Dispose() {
         property.Dispose();
-        writeBack.Dispose();
+        disposables.Dispose();
     }
 
     /// The stored value, read and written past the one in memory.
@@ -54,7 +55,7 @@ private:
     std::function<T()> defaultValueProvider;
     IPreferences& preferences;
     Engine::ReactiveProperty<T> property;
-    Engine::Subscription writeBack;
+    Engine::CompositeDisposable disposables;
 };
 
 using BooleanPreferencesProperty = PreferencesProperty<bool>;

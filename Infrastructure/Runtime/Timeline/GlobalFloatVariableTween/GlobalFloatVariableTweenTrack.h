@@ -12,17 +12,18 @@ class GlobalFloatVariableTweenMixer final
     : public Tweens::FullWeightTweenMixer<Infrastructure::Variables::GlobalFloatVariable,
                                           GlobalFloatVariableTweenSettings> {
     void Mix(Infrastructure::Variables::GlobalFloatVariable& variable) override {
-        if (!initialValue)
+        if (!std::exchange(firstFrameHappened, true))
             initialValue = variable.Value();
         FullWeightTweenMixer::Mix(variable);
     }
 
     void OnGraphStop() override {
-        if (initialValue && !Application::Current().isPlaying)
-            Target()->SetValue(*initialValue);
+        if (std::exchange(firstFrameHappened, false) && !Application::Current().isPlaying)
+            GetTarget()->SetValue(initialValue);
     }
 
-    std::optional<float> initialValue;
+    bool firstFrameHappened = false;
+    float initialValue = 0;
 };
 
 using GlobalFloatVariableTweenClip = Tweens::FullWeightTweenClip<GlobalFloatVariableTweenSettings>;

@@ -15,8 +15,8 @@ void ImageSourceMixer::Mix(UI::Image& image) {
 }
 
 void ImageSourceMixer::OnGraphStop() {
-    if (Target() && RevertsOnStop(postPlaybackState))
-        Target()->SetSprite(defaultSprite);
+    if (GetTarget() && RevertsOnStop(postPlaybackState))
+        GetTarget()->SetSprite(defaultSprite);
 }
 
 void ImageSourceTrack::SetPostPlaybackState(PostPlaybackState state) {

@@ -21,8 +21,8 @@ class LocalBoolVariableMixer final
     }
 
     void OnGraphStop() override {
-        if (Target() && !Application::Current().isPlaying)
-            Target()->Reset();
+        if (GetTarget() && !Application::Current().isPlaying)
+            GetTarget()->Reset();
     }
 };
 

@@ -3,19 +3,19 @@
 namespace Vastrum::Timeline {
 
 void SetStateMixer::Mix(StateMachine& machine) {
-    Ref<State> candidate = machine.CurrentState();
+    currentState = machine.CurrentState();
     if (!std::exchange(firstFrameHappened, true))
-        initialState = candidate ? candidate : machine.initialState;
+        initialState = currentState ? currentState : machine.initialState;
     for (const Input& input : Inputs())
         if (input.weight > 0 && input.settings.State)
-            candidate = input.settings.State;
-    if (candidate)
-        machine.ChangeState(*candidate);
+            currentState = input.settings.State;
+    if (currentState)
+        machine.ChangeState(*currentState);
 }
 
 void SetStateMixer::OnGraphStop() {
-    if (Target() && initialState && postPlaybackState == PostPlaybackState::Revert)
-        Target()->ChangeState(*initialState);
+    if (GetTarget() && initialState && postPlaybackState == PostPlaybackState::Revert)
+        GetTarget()->ChangeState(*initialState);
 }
 
 } // namespace Vastrum::Timeline

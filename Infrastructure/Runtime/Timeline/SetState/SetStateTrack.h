@@ -29,6 +29,7 @@ private:
     void OnGraphStop() override;
 
     Ref<State> initialState;
+    Ref<State> currentState;
     bool firstFrameHappened = false;
 };
 

@@ -23,28 +23,28 @@ void TextDisplayMixerBehaviour::Mix(UI::TextGraphic& graphic) {
     AdoptChangesByOthers(graphic);
     const ClipContest contest(Inputs());
 
-    assignedColor = defaultColor * contest.DefaultWeight();
+    m_AssignedColor = m_DefaultColor * contest.DefaultWeight();
     for (const Input& input : Inputs())
-        assignedColor = assignedColor + input.settings.color * input.weight;
-    graphic.SetColor(assignedColor);
+        m_AssignedColor = m_AssignedColor + input.settings.color * input.weight;
+    graphic.SetColor(m_AssignedColor);
 
     if (contest.Heaviest())
-        assignedText = contest.Heaviest()->settings.text;
-    graphic.SetText(contest.DefaultWins() ? defaultText : assignedText.value_or(defaultText));
+        m_AssignedText = contest.Heaviest()->settings.text;
+    graphic.SetText(contest.DefaultWins() ? m_DefaultText : m_AssignedText.value_or(m_DefaultText));
 }
 
 void TextDisplayMixerBehaviour::OnGraphStop() {
-    if (Target() && RevertsOnStop(postPlaybackState)) {
-        Target()->SetText(defaultText);
-        Target()->SetColor(defaultColor);
+    if (GetTarget() && RevertsOnStop(postPlaybackState)) {
+        GetTarget()->SetText(m_DefaultText);
+        GetTarget()->SetColor(m_DefaultColor);
     }
 }
 
 void TextDisplayMixerBehaviour::AdoptChangesByOthers(const UI::TextGraphic& graphic) {
-    if (Differ(graphic.GetColor(), assignedColor))
-        defaultColor = graphic.GetColor();
-    if (graphic.Text() != assignedText)
-        defaultText = graphic.Text();
+    if (Differ(graphic.GetColor(), m_AssignedColor))
+        m_DefaultColor = graphic.GetColor();
+    if (graphic.Text() != m_AssignedText)
+        m_DefaultText = graphic.Text();
 }
 
 } // namespace Vastrum::Timeline::Text

@@ -24,10 +24,10 @@ private:
     void OnGraphStop() override;
     void AdoptChangesByOthers(const UI::TextGraphic& graphic);
 
-    Color defaultColor{0, 0, 0, 0};
-    std::string defaultText;
-    Color assignedColor{0, 0, 0, 0};
-    std::optional<std::string> assignedText;
+    Color m_DefaultColor{0, 0, 0, 0};
+    std::string m_DefaultText;
+    Color m_AssignedColor{0, 0, 0, 0};
+    std::optional<std::string> m_AssignedText;
 };
 
 using TextDisplayClip = TimelineClip<TextDisplayBehaviour, ClipCaps::Blending>;

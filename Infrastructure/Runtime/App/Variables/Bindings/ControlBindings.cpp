@@ -3,10 +3,8 @@
 namespace Vastrum::Infrastructure::App::Variables::Bindings {
 
 Task<> BindToggleToVariable::OnActivate() {
-    if (!volumeStateVariable)
-        throw MissingReferenceError(typeid(Infrastructure::Variables::GlobalBoolVariable));
-    Subscriptions().Add(volumeStateVariable->Subscribe([this](bool isOn) { toggle->SetIsOn(isOn); }));
-    Subscriptions().Add(toggle->Value().Subscribe([this](bool isOn) { volumeStateVariable->SetValue(isOn); }));
+    Subscriptions().Add(Required(volumeStateVariable).Subscribe([this](bool isOn) { toggle->SetIsOn(isOn); }));
+    Subscriptions().Add(toggle->Value().Subscribe([this](bool isOn) { Required(volumeStateVariable).SetValue(isOn); }));
     return Task<>::Completed();
 }
 

@@ -19,10 +19,6 @@ Subscription WatchPosition(Transform& transform, const std::function<void(Vector
     });
 }
 
-PositionVariable& Required(const std::shared_ptr<PositionVariable>& variable) {
-    return variable ? *variable : throw MissingReferenceError(typeid(PositionVariable));
-}
-
 } // namespace
 
 void SynchronizePositionFromVariable::OnStart() {

@@ -2,8 +2,10 @@
 
 #include "Infrastructure/Runtime/App/Variables/Variable.h"
 #include "engine/Base/Clock.h"
+#include "engine/Base/Errors.h"
 #include "engine/Base/Geometry.h"
 
+#include <memory>
 #include <string>
 
 namespace Vastrum::Infrastructure::Variables {
@@ -19,6 +21,12 @@ public:
 private:
     T StartValue() const final { return InitialValue; }
 };
+
+/// The variable that a field holds. A field that was left empty raises the error that an empty `Ref` does.
+template <class T>
+GlobalVariable<T>& Required(const std::shared_ptr<GlobalVariable<T>>& variable) {
+    return variable ? *variable : throw MissingReferenceError(typeid(GlobalVariable<T>));
+}
 
 using GlobalBoolVariable = GlobalVariable<bool>;
 using GlobalFloatVariable = GlobalVariable<float>;

@@ -17,7 +17,7 @@ public:
 
 private:
     Task<> OnActivate() override {
-        Subscriptions().Add(source->Subscribe([this](int) { target->SetValue(0); }));
+        Subscriptions().Add(Required(source).Subscribe([this](int) { Required(target).SetValue(0); }));
         return Task<>::Completed();
     }
 };

@@ -1,7 +1,7 @@
 #include "game/Levels/Math/Components/UI/Display/ProblemDisplay.h"
 
-#include "engine/Base/Strings.h"
 #include "engine/Async/Waits.h"
+#include "engine/Base/Strings.h"
 #include "engine/Scene/SceneObject.h"
 #include "game/Levels/Math/Components/ArithmeticProblems/Model/LatexSymbols.h"
 
