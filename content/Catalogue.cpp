@@ -1,6 +1,7 @@
 #include "content/Catalogue.h"
 
 #include "content/BetaClub/BetaClub.h"
+#include "content/Development/Development.h"
 #include "content/Field/GrumkinSelectionDialog.h"
 #include "content/Home/HomeScreen.h"
 #include "content/Keys.h"
@@ -73,6 +74,7 @@ void FillCatalogue() {
     EnterServices();
     EnterShell();
     EnterSections();
+    EnterDevelopmentTools();
     EnterMenus();
     EnterLevels();
 }

@@ -17,4 +17,10 @@ inline constexpr const char* MarshLevel = "Level.Marsh";
 inline constexpr const char* SnowLevel = "Level.Snow";
 inline constexpr std::array Levels{MeadowLevel, OrchardLevel, MarshLevel, SnowLevel};
 
+inline constexpr const char* DevelopmentMenu = "Development.Menu";
+inline constexpr const char* RemoteSettings = "Development.RemoteSettings";
+inline constexpr const char* HangTest = "Development.HangTest";
+inline constexpr const char* GeneratorBench = "Development.GeneratorBench";
+inline constexpr const char* Laboratory = "Development.Laboratory";
+
 } // namespace Content::Keys

@@ -80,7 +80,8 @@ void Scroller::AddThumb() const {
 Widget<UI::Dropdown> Dropdown(Node parent, std::string name, const std::string& icon) {
     const Widget dropdown = parent.Child(std::move(name)).Add<UI::Dropdown>();
     const Node line = Raised(*dropdown, "button", Tone::Quiet).face.Row({8, Insets::Symmetric(24, 8)});
-    Icon(line, icon, IconColorOn(Tone::Quiet), 60);
+    if (!icon.empty())
+        Icon(line, icon, IconColorOn(Tone::Quiet), 60);
     dropdown->caption = Label(line, "Caption", {.size = 42, .minSize = 24, .wraps = true});
     Icon(line, "chevron-down", IconColorOn(Tone::Quiet), 44);
     AddList(dropdown);

@@ -20,7 +20,7 @@ struct Scroller {
     Node content;
 };
 
-/// A button that shows the chosen option. It fills the width that it is given.
+/// A button that shows the chosen option, after an icon unless that is empty. It fills the width that it is given.
 Widget<UI::Dropdown> Dropdown(Node parent, std::string name, const std::string& icon = "list");
 
 /// The same as a round button that shows only its icon.

@@ -10,7 +10,6 @@
 #include "tests/support/Stage/Stage.h"
 
 #include <fstream>
-#include <numbers>
 
 namespace {
 
@@ -31,18 +30,6 @@ public:
         reporter = Instantiate(*Catalogue::Get<Template>(Content::LogViewerKey)).Get<Reporter>();
         Reporter::SetIsErrorNotifioncationsEnabled(allowsAlerts);
         Step();
-    }
-
-    void DrawCircles(float turns) {
-        constexpr int StepsInATurn = 30;
-        const auto point = [](int step) {
-            const float angle = 2 * std::numbers::pi_v<float> * step / StepsInATurn;
-            return Vector2(640, 360) + 150.0f * Vector2(std::cos(angle), std::sin(angle));
-        };
-        PressAt(point(0));
-        for (int step = 1; step <= std::abs(turns) * StepsInATurn; ++step)
-            MoveTo(point(turns < 0 ? -step : step));
-        Release();
     }
 
     void Open() { DrawCircles(2); }

@@ -1,11 +1,13 @@
 #include "tests/support/Stage/Hand.h"
 
+#include "engine/Device/Screen.h"
 #include "engine/Input/Input.h"
 #include "engine/UI/Controls/ScrollView.h"
 
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <numbers>
 
 namespace Testing {
 
@@ -26,6 +28,20 @@ void Hand::Drag(Vector2 from, Vector2 to, int frames) {
     PressAt(from);
     for (int frame = 1; frame <= frames; ++frame)
         MoveTo(Lerp(from, to, static_cast<float>(frame) / frames));
+    Release();
+}
+
+void Hand::DrawCircles(float turns) {
+    constexpr float StepsInATurn = 30;
+    const Vector2 screen = Screen::Current().Size();
+    const auto point = [&](int step) {
+        const float angle =
+            std::copysign(2 * std::numbers::pi_v<float>, turns) * static_cast<float>(step) / StepsInATurn;
+        return screen / 2.0f + screen.y / 5 * Vector2(std::cos(angle), std::sin(angle));
+    };
+    PressAt(point(0));
+    for (int step = 1; step <= std::lround(std::abs(turns) * StepsInATurn); ++step)
+        MoveTo(point(step));
     Release();
 }
 

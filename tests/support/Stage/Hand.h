@@ -25,6 +25,9 @@ public:
     /// Lets go in full motion, so that a list flies on.
     void Drag(Engine::Vector2 from, Engine::Vector2 to, int frames = 10);
 
+    /// One stroke around the middle of the screen, anticlockwise unless `turns` is negative.
+    void DrawCircles(float turns);
+
     /// The parts of a gesture, a frame each.
     void PressAt(Engine::Vector2 point);
     void MoveTo(Engine::Vector2 point);

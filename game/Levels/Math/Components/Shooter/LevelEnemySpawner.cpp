@@ -12,12 +12,6 @@
 
 namespace Ondrel::KeltorMath::Problems {
 
-namespace {
-
-constexpr int OrderPerMonster = 2;
-
-} // namespace
-
 void LevelEnemySpawner::Setup(const GameMode& mode) {
     enemies.clear();
     gameMode = mode;

@@ -9,6 +9,9 @@ namespace Ondrel::KeltorMath::Problems {
 /// Sends monsters from the spawn point to the end point, on the level's schedule.
 class LevelEnemySpawner : public Component {
 public:
+    /// What `orderInLayer` grows by.
+    static constexpr int OrderPerMonster = 2;
+
     /// Each carries a `ShooterEnemyController`.
     std::vector<Template> enemiesPool;
 
