@@ -107,7 +107,7 @@ TEST_F(SectionTest, TheOneMonsterSwitchWorksOnlyOutsideProduction) {
     EXPECT_EQ(ModeOf(DivisionLevelsConfig(), 6), (GameMode{1, 20s, 20s, Input}));
 }
 
-TEST_F(SectionTest, EverySectionOfTheCurriculumIsInTheGame) {
+TEST_F(SectionTest, EverySectionOfTheCurriculumIsInTheGameWithScenesThatExist) {
     Boot();
 
     EXPECT_EQ(TheGame().State().Sections().size(), Problems::Curriculum::Sections().size());
@@ -116,6 +116,8 @@ TEST_F(SectionTest, EverySectionOfTheCurriculumIsInTheGame) {
         EXPECT_EQ(asset.problemGeneratorConfig, generators);
         EXPECT_THAT(asset.mapTitle.Text(), Not(HasSubstr("section.")));
         EXPECT_THAT(asset.levels, SizeIs(asset.numberOfLevels));
+        for (const Ondrel::AssetReferenceScene& scene : asset.levels)
+            ASSERT_THAT(Catalogue::Locate(scene.key), SizeIs(1)) << scene.key;
     }
 }
 
