@@ -25,6 +25,7 @@ GameState::GameState(std::vector<std::unique_ptr<Section>> sections) : sections(
 
 std::vector<Section*> GameState::Sections() const {
     std::vector<Section*> all;
+    all.reserve(sections.size());
     for (const auto& section : sections)
         all.push_back(section.get());
     return all;

@@ -20,6 +20,7 @@ Task<> SceneInitializationAwaiter::Run(CancellationToken token) {
 
 Task<> SceneInitializationAwaiter::AllTasks() const {
     std::vector<Task<>> tasks;
+    tasks.reserve(components.size());
     for (const Ref<SceneInitializationTaskRunner>& runner : components)
         tasks.push_back(runner->InitializationTask());
     return WhenAll(std::move(tasks));

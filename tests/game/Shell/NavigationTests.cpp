@@ -118,6 +118,25 @@ TEST_F(NavigationTest, OneButtonsNavigationLocksAllOthersUntilItEndsOrFails) {
     EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Nowhere")));
 }
 
+TEST_F(NavigationTest, AGatedButtonGoesOnlyOnceTheParentGateIsPassed) {
+    Catalogue::AddScene("Porch", [](SceneObject& root) {
+        auto& door = AddNavigationButton<LoadSceneWithParentalControlButton>(Content::Kit::Screen(root), "lock");
+        door.sceneToLoad = AssetReferenceScene("Hall");
+    });
+    GoTo("Porch", true);
+
+    Tap("lock");
+    Tap("close");
+    Settle();
+    EXPECT_EQ(SceneName(), "Porch");
+    EXPECT_EQ(Scenes::Active().FindChild("ParentGatePanel"), nullptr);
+
+    for (const char* key : {"lock", "1", "9", "8", "5"})
+        Tap(key);
+    WaitForScene("Hall");
+    EXPECT_EQ(GoBack(), "Porch");
+}
+
 TEST_F(NavigationTest, ACoverWaitsForItsTaskButNotForEver) {
     Catalogue::AddScene("Busy", [](SceneObject& root) {
         Content::RevealAfter(root, root.AddChild("Task").Add<SceneInitializationTaskRunner>());
