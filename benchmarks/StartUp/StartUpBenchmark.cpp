@@ -110,6 +110,7 @@ int main(int argumentCount, char** arguments) {
     const Testing::VirtualDisplay display;
     TimeByHand(benchmark::RegisterBenchmark("ProcessStartToHome", ProcessStartToHome));
     RegisterFirstLoad(Content::Keys::LevelsMap);
+    RegisterFirstLoad(Content::Keys::ParentsSection);
     RegisterFirstLoad(Content::Keys::BetaClub);
     std::ranges::for_each(Content::Keys::Levels, RegisterFirstLoad);
     benchmark::Initialize(&argumentCount, arguments);

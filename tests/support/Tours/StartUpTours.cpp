@@ -37,6 +37,11 @@ const Tour UpdateTour("update", [](Tourist& tourist) {
     Ondrel::MirrowfenGame::GameSettings::App::SetIsNewInstall(false);
     tourist.Boot();
     tourist.Behold("update-dialog");
+
+    const Ondrel::AssetReferenceScene parents(Content::Keys::ParentsSection);
+    tourist.Await(Tourist::TheGame().Navigation().GoTo(parents, {}, true));
+    tourist.Tap("reset.open");
+    tourist.Behold("reset-dialog");
 });
 
 } // namespace
