@@ -2,7 +2,9 @@
 
 #include "content/BetaClub/JoinForm.h"
 #include "content/Keys.h"
-#include "content/Kit/Dialog.h"
+#include "content/Kit/Buttons.h"
+#include "content/Kit/Motion.h"
+#include "content/Kit/Page.h"
 #include "content/Kit/Pictures.h"
 #include "content/Kit/Sound.h"
 #include "content/Kit/Texts.h"
@@ -13,26 +15,24 @@
 namespace Content {
 namespace {
 
-void AddPerk(Kit::Node column, const std::string& icon, const std::string& key) {
-    const Kit::Node line = column.Child("Perk").Row().Height(116);
-    const Kit::Widget disc = Kit::Shape(line, "circle").Size(Vector2(96));
-    disc->SetColor(Palette::SoftInk);
-    Kit::Icon(disc, icon, Palette::White, 58);
+void AddPerk(Kit::Node column, const std::string& icon, Tone hue, const std::string& key) {
+    const Kit::Node line = column.Child("Perk").Row().Height(124);
+    Kit::Emblem(line, icon, hue, 104);
     Kit::Text(line, key, Type::FromStart(Type::Body));
 }
 
-Kit::Widget<UI::Button> AddInvitation(Kit::Node screen) {
-    const Kit::Node window = Kit::Window(screen, "club.title", {.hue = Tone::Teal, .width = 1280});
-    const Kit::Node board = window.Child("Invitation").Column().Fit();
-    Kit::Paragraph(board, "club.invitation");
+/// Gives the button that opens the form.
+Kit::Widget<UI::Button> AddInvitation(Kit::Node panel) {
+    Kit::AddShape(panel.Column({28, {64, 56, 64, 68}}), "panel");
+    Kit::Paragraph(panel, "club.invitation", Type::Heading);
 
-    const Kit::Node halves = board.Child("Halves").Row({32}).Height(380);
-    Kit::Picture(halves, "pictures/loading-parade").Size({500, 356});
+    const Kit::Node halves = panel.Child("Halves").Row({40}).Height(410);
+    Kit::Picture(Kit::Floating(halves.Child("Picture").Width(550), 8), "pictures/loading-parade").Stretch();
     const Kit::Node perks = halves.Child("Perks").Column({12});
-    AddPerk(perks, "gift", "club.perk.early");
-    AddPerk(perks, "heart", "club.perk.say");
-    AddPerk(perks, "shield", "club.perk.free");
-    return Kit::Button(board, {"flask", "club.join"}).Width(640);
+    AddPerk(perks, "gift", Tone::Tangerine, "club.perk.early");
+    AddPerk(perks, "heart", Tone::Berry, "club.perk.say");
+    AddPerk(perks, "mail", Tone::Sky, "club.perk.free");
+    return Kit::Button(panel, {"flask", "club.join"}).Width(640);
 }
 
 } // namespace
@@ -42,13 +42,13 @@ void BuildBetaClubScreen(SceneObject& root) {
     Kit::AddBackgroundMusic(root, "menu");
     const Kit::Node screen = Kit::Screen(root);
     Kit::Backdrop(screen, "backdrops/home");
+    Kit::TitleBar(screen, "club.title", Tone::Teal);
 
+    const Kit::Node panel = screen.Child("Invitation").Place(Anchor::Center, {0, -64}, {1360, 0}).Fit();
     auto& club = screen.Add<Vastrum::App::BetaTestersClub>();
-    club.joinButton = AddInvitation(screen);
+    club.joinButton = AddInvitation(panel);
     club.modalDialogTemplate = Template("JoinForm", BuildJoinForm);
-
-    const Kit::Widget back = Kit::RoundButton(screen, "back").InCorner(Anchor::TopLeft);
-    back.Add<Ondrel::Navigation::NavigateBackButton>().button = back;
+    Kit::FollowReadingDirection(panel);
 }
 
 Kit::Node AddBetaClubEntry(Kit::Node parent) {

@@ -2,6 +2,7 @@
 
 #include "content/Kit/Dialog.h"
 #include "content/Kit/Inputs.h"
+#include "content/Kit/Page.h"
 #include "content/Kit/Pictures.h"
 #include "content/Kit/Texts.h"
 #include "engine/Animation/Tween.h"
@@ -17,6 +18,7 @@ namespace {
 
 /// The same for every step before success, so that the window stands still from one to the next.
 constexpr float StepHeight = 290;
+constexpr float StepButtonWidth = 560;
 
 class Spin final : public Component {
     void OnStart() override {
@@ -32,7 +34,7 @@ Kit::Widget<State> AddStep(Kit::Node steps, std::string name) {
 Kit::Widget<State> AddEntryStep(Kit::Node steps, JoinForm& form) {
     const Kit::Widget step = AddStep(steps, "Entry");
     Kit::Text(step, "club.form.note", Type::Small, Palette::SoftInk);
-    form.okButton = Kit::Button(step, {"mail", "club.form.send"});
+    form.okButton = Kit::Button(step, {"mail", "club.form.send"}).Width(StepButtonWidth);
     return step;
 }
 
@@ -48,7 +50,7 @@ void AddErrorStep(Kit::Node steps, JoinForm& form) {
     const Kit::Node line = step.Child("Message").Row();
     Kit::Icon(line, "warning", Palette::Alarm, 96);
     Kit::Text(line, "club.form.error", Type::FromStart(Type::Small), Palette::Alarm);
-    form.tryAgainButton = Kit::Button(step, {"restart", "club.form.retry"}, Tone::Secondary);
+    form.tryAgainButton = Kit::Button(step, {"restart", "club.form.retry"}, Tone::Secondary).Width(StepButtonWidth);
     form.errorState = step;
 }
 
@@ -56,14 +58,14 @@ void AddSuccessStep(Kit::Node steps, JoinForm& form) {
     const Kit::Widget step = AddStep(steps, "Success").Fit();
     Kit::Picture(step, "pictures/win").Size({478, 340});
     Kit::Paragraph(step, "club.form.success");
-    form.finishButton = Kit::Button(step, {"check", "club.form.finish"});
+    form.finishButton = Kit::Button(step, {"check", "club.form.finish"}).Width(StepButtonWidth);
     form.successState = step;
 }
 
 } // namespace
 
 void BuildJoinForm(SceneObject& root) {
-    const Kit::DialogFrame frame(root, "club.form.title", {.hue = Tone::Teal, .width = 1100});
+    const Kit::DialogFrame frame(root, "club.form.title", {.hue = Tone::Sky, .width = 1100});
     frame.AddDialogAnimations();
     auto& form = root.Add<JoinForm>();
     form.content = frame.content;
@@ -79,6 +81,7 @@ void BuildJoinForm(SceneObject& root) {
     AddWaitingStep(steps, form);
     AddErrorStep(steps, form);
     AddSuccessStep(steps, form);
+    Kit::FollowReadingDirection(frame.body);
     form.Keep(form.successState->Enter().Subscribe([object = Ref(address.Object())] { object->SetActive(false); }));
 }
 

@@ -29,7 +29,8 @@ void BuildDigitsDialog(SceneObject& root) {
     auto& choice = dialog.content.Add<NumbersFormatSelectionDialog>();
     choice.normalNumbersOption = AddDigitsCard(cards, "WesternDigits", "123");
     choice.eastArabicNumbersOption = AddDigitsCard(cards, "EasternDigits", "١٢٣");
-    choice.okButton = dialog.Bind<Kit::DialogResult_OK>(Kit::Button(dialog.Footer(), {"check", "digits.confirm"}));
+    const Kit::Widget confirm = Kit::Button(dialog.Footer(), {"check", "digits.confirm"}).Width(428);
+    choice.okButton = dialog.Bind<Kit::DialogResult_OK>(confirm);
     dialog.Closable();
 }
 

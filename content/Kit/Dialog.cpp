@@ -28,10 +28,8 @@ Storyboard EaseIn(SceneObject& root, Node content, Node window) {
         .Pop(window, 0.8f, 1, {0ms, ShowDuration});
 }
 
-} // namespace
-
-Node Window(Node parent, const std::string& titleKey, const DialogStyle& style) {
-    const Node window = parent.Child("Window").Place(Anchor::Center, {0, -16}, {style.width, 0}).Fit();
+Node AddWindow(Node content, const std::string& titleKey, const DialogStyle& style) {
+    const Node window = content.Child("Window").Place(Anchor::Center, {0, -16}, {style.width, 0}).Fit();
     AddShape(window.Column({.padding = WindowPadding}), "dialog");
     Ribbon(window, titleKey, style.hue, std::min(style.width - 240, 880.0f))
         .node.IgnoreLayout()
@@ -39,9 +37,11 @@ Node Window(Node parent, const std::string& titleKey, const DialogStyle& style) 
     return window;
 }
 
+} // namespace
+
 DialogFrame::DialogFrame(SceneObject& root, const std::string& titleKey, const DialogStyle& style)
     : content(AddDimmedScreen(root, style.layer)),
-      window(Window(content, titleKey, style)),
+      window(AddWindow(content, titleKey, style)),
       body(window.Child("Body").Column({.spacing = 28}).Fit()),
       show(EaseIn(root, content, window).Player()),
       hide(Storyboard(root, TimeMode::Unscaled)

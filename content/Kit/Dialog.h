@@ -15,9 +15,6 @@ struct DialogStyle {
     int layer = Layer::Dialog;
 };
 
-/// A framed column in the middle of the parent, under a ribbon with its title, and as high as what it holds.
-Node Window(Node parent, const std::string& titleKey, const DialogStyle& style);
-
 /// The looks of a dialog, with no behaviour: a titled window, as high as what it holds, over a dimmed screen.
 struct DialogFrame {
     DialogFrame(SceneObject& root, const std::string& titleKey, const DialogStyle& style = {});

@@ -106,7 +106,7 @@ Widget<UI::InputField> TextField(Node parent, std::string name, const std::strin
     const Node window = field.Child("Window").Stretch(Insets::Symmetric(32, 12));
     window.Add<UI::RectMask>();
     field->placeholder = Text(window, placeholderKey, Type::FromStart(Type::Body), Palette::SoftInk);
-    const Widget label = Label(window, "Text", {.size = 48});
+    const Widget label = Label(window, "Text", {.size = 48, .alignment = {HorizontalAlignment::Left}});
     auto& caret = label.Child("Caret").Size({4, 60}).Add<UI::Image>();
     caret.SetColor(Palette::Ink);
     field->label = label;

@@ -50,6 +50,13 @@ Widget<UI::Image> Icon(Node parent, const std::string& icon, Color color, float 
     return picture;
 }
 
+Widget<UI::Image> Emblem(Node parent, const std::string& icon, Tone hue, float size) {
+    const Widget disc = Picture(parent, "ui/shapes#circle").Size(Vector2(size));
+    disc->SetColor(ShadeOf(hue));
+    Icon(disc, icon, Palette::White, size * 0.62f);
+    return disc;
+}
+
 Widget<UI::Image> Shape(Node parent, const std::string& shape) {
     return AddShape(parent.Child(shape), shape);
 }

@@ -15,6 +15,9 @@ Widget<UI::Image> Backdrop(Node parent, const std::string& id);
 /// One of `ui/icons`.
 Widget<UI::Image> Icon(Node parent, const std::string& icon, Color color, float size = 72);
 
+/// An icon on a flat disc, which nobody takes for a button.
+Widget<UI::Image> Emblem(Node parent, const std::string& icon, Tone hue, float size);
+
 /// One of `ui/shapes`, such as "panel" or "ribbon-sky", filling the parent with its corners unstretched.
 Widget<UI::Image> Shape(Node parent, const std::string& shape);
 

@@ -18,7 +18,7 @@ constexpr float KeyGap = 14;
 
 void AddQuestion(Kit::Node parent, ParentGatePanel& panel) {
     const Kit::Node column = parent.Child("Question").Column();
-    Kit::Icon(column, "parents", Palette::SoftInk, 136);
+    Kit::Emblem(column, "parents", Tone::Plum, 168);
     Kit::Text(column, "gate.question");
 
     const Kit::Node screen = Kit::Shape(column, "problem-panel").Height(184);

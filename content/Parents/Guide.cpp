@@ -15,9 +15,7 @@ namespace {
 Node AddChapter(Node guide, const std::string& icon, Tone hue, const std::string& titleKey) {
     const Node chapter = guide.Child(titleKey + ".chapter").Column({16}).Fit();
     const Node heading = chapter.Child("Heading").Row({20}).Height(84);
-    const Widget disc = Shape(heading, "circle").Size(Vector2(80));
-    disc->SetColor(ShadeOf(hue));
-    Icon(disc, icon, Palette::White, 50);
+    Emblem(heading, icon, hue, 80);
     Text(heading, titleKey, Type::FromStart({.size = 48, .minSize = 30}));
     return chapter;
 }

@@ -11,7 +11,9 @@ namespace Ondrel::Core::Services {
 Task<RestApiServiceResult> RestApiService::Post(std::string url, const nlohmann::json& data) {
     if (!Device::Current().isNetworkReachable)
         return Task<RestApiServiceResult>::FromResult(NoInternetConnection());
-    return PostText(std::move(url), data.dump());
+
+    // A pasted text may hold bytes that are not UTF-8.
+    return PostText(std::move(url), data.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
 Task<RestApiServiceResult> RestApiService::PostText(std::string url, std::string json) {
