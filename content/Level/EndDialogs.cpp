@@ -22,7 +22,8 @@ constexpr Color Festive = Color::Hex(0x6A41B0, 0.92f);
 
 /// They wheel behind the window, by one ray's turn a round.
 void AddRays(Node content) {
-    const Widget rays = Picture(content, "ui/shapes#rays").Size(Vector2(2300));
+    // Stretched as a slice, they are rasterised small: their edges go soft, and the dialog need not wait for them.
+    const Widget rays = content.Child("Rays").Size(Vector2(2300)).Add<UI::Image>(ShapeSprite("rays"), Insets{});
     rays->SetColor(Palette::Sun);
     rays.Object().SetSiblingIndex(0);
     Storyboard(rays)

@@ -18,7 +18,13 @@ namespace {
 
 /// The dialog stays on screen until the next scene replaces it.
 Task<DialogAnswer> Ask(std::string dialogKey) {
+    const Ref<SceneObject> levelScene = Engine::Scenes::Active();
     const Ref<SceneObject> dialog = co_await Catalogue::Instantiate(dialogKey);
+    // The player can leave by the pause panel while the dialog loads, and it must not follow them to the map.
+    if (!levelScene) {
+        Destroy(*dialog);
+        co_return Vastrum::App::UI::DialogResult::Aborted;
+    }
     co_return co_await dialog->Get<Vastrum::App::UI::OkCancelModalDialog>().Run(false);
 }
 

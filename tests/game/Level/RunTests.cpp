@@ -1,3 +1,4 @@
+#include "content/Level/EndDialogs.h"
 #include "engine/Assets/Catalogue.h"
 #include "game/App/UI/Dialogs/ModalDialog.h"
 #include "game/Levels/Math/Components/ArithmeticProblems/Model/LatexSymbols.h"
@@ -134,6 +135,28 @@ TEST_F(LevelRun, AnAnswerThatADialogShouldNotGiveIsReported) {
 
     EXPECT_TRUE(Pupil::HasWon());
     EXPECT_THAT(log.Messages(), Contains(HasSubstr("Not supported dialog result options for Game Win Dialog.")));
+}
+
+TEST_F(LevelRun, ADialogThatIsStillLoadingDoesNotFollowThePlayerToTheMap) {
+    struct SlowPicture final : Component {
+        Task<> Prepare() override { return Delay(4s); }
+    };
+    Enter(ChoiceLevel);
+    const auto buildSlowDialog = [](SceneObject& root) {
+        Content::BuildWinDialog(root);
+        root.Add<SlowPicture>();
+    };
+    *Catalogue::Get<Template>(CompletedLevel::WinDialogKey) = {CompletedLevel::WinDialogKey, buildSlowDialog};
+    while (TextOf("GrumkinsLeft") != "0")
+        pupil.AnswerRightly();
+    Run(1.5s);
+    Tap("pause");
+    Tap("level.map");
+    Run(6s);
+
+    EXPECT_EQ(SceneName(), Content::Keys::LevelsMap);
+    EXPECT_FALSE(Pupil::HasWon());
+    EXPECT_EQ(SectionNamed(SectionName).NumberOfCompletedLevels(), 1);
 }
 
 TEST_F(LevelRun, ThreeWinsInARowAskForARating) {
