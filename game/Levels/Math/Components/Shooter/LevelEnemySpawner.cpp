@@ -62,6 +62,7 @@ void LevelEnemySpawner::AlignSpawnPoint(Transform& point) {
 
 Task<> LevelEnemySpawner::Prepare() {
     std::vector<Task<>> monsters;
+    monsters.reserve(enemiesPool.size());
     for (const Template& monster : enemiesPool)
         monsters.push_back(monster.Prototype().Prepare());
     return WhenAll(monsters);
