@@ -15,6 +15,19 @@ namespace Content {
 
 using namespace Kit;
 
+namespace {
+
+/// Those who scroll to the end find the keeper on the lawn, facing two grumkins.
+void AddLawn(Node page) {
+    constexpr float Scale = 0.62f;
+    const Node lawn = page.Child("Lawn").Height(270);
+    Character(lawn, "keeper", Scale).At(Anchor::Bottom, {-300, 50});
+    Character(lawn, "fuzzball", Scale).At(Anchor::Bottom, {110, 44});
+    Character(lawn, "toadstool", Scale).At(Anchor::Bottom, {320, 56});
+}
+
+} // namespace
+
 void BuildHomeScreen(SceneObject& root) {
     AddStructureUpdate(root);
     AddConsentQuestion(root);
@@ -28,6 +41,7 @@ void BuildHomeScreen(SceneObject& root) {
     const Node page = Scroller(screen).content.Column({.spacing = 12, .padding = {.top = 12, .bottom = 40}});
     AddHomeHeader(page);
     AddSectionTiles(page);
+    AddLawn(page);
     FollowReadingDirection(page);
 }
 

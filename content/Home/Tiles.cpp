@@ -22,7 +22,7 @@ using Ondrel::UI::SectionsListItem;
 
 namespace {
 
-constexpr Vector2 TileSize{340, 372};
+constexpr Vector2 TileSize{340, 380};
 constexpr Vector2 TileGap{32, 16};
 constexpr Vector2 PictureSize{308, 188};
 constexpr Vector2 BarSize{192, 40};
@@ -78,7 +78,7 @@ Node AddTile(Node grid, const Section& section, Seconds delay) {
     face.Child("Picture").Place(Anchor::Top, {0, -16}, PictureSize).Add<UI::Image>(TilePictureOf(section.Id()));
     tile.defaultStateTitleColor = Palette::Ink;
     tile.titleLabel =
-        Label(face, "Title", {.size = 32, .minSize = 22, .wraps = true}).Place(Anchor::Bottom, {0, 60}, {312, 80});
+        Label(face, "Title", {.size = 32, .minSize = 22, .wraps = true}).Place(Anchor::Bottom, {0, 62}, {304, 84});
     tile.titleLabel->Owner().Add<UI::LocalizedText>();
     AddProgress(face, tile);
     tile.medalImage = Picture(face, "ui/badges#medal").Place(Anchor::TopRight, {14, 8}, {105, 126});

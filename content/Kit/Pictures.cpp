@@ -44,6 +44,13 @@ Widget<UI::Image> Backdrop(Node parent, const std::string& id) {
     return Ornament(parent, id, UI::ImageMode::Cover);
 }
 
+Widget<SkeletonGraphic> Character(Node parent, const std::string& skeleton, float scale) {
+    const Widget character = parent.Child(skeleton).Size({}).Add<SkeletonGraphic>(SkeletonData::Load(skeleton));
+    character->startingAnimation = "idle";
+    character->GetTransform().SetLocalScale(Vector3(scale));
+    return character;
+}
+
 Widget<UI::Image> Icon(Node parent, const std::string& icon, Color color, float size) {
     const Widget picture = Picture(parent, "ui/icons#" + icon).Size(Vector2(size));
     picture->SetColor(color);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/Kit/Node.h"
+#include "engine/Skeleton/Components/SkeletonGraphic.h"
 #include "engine/UI/Image.h"
 
 // Ids are those of docs/art.md. None of these takes the pointer, except `Shape`.
@@ -11,6 +12,9 @@ Widget<UI::Image> Picture(Node parent, const std::string& id);
 
 /// Covers the parent, whatever shape that has.
 Widget<UI::Image> Backdrop(Node parent, const std::string& id);
+
+/// A skeleton that idles, with its feet in the middle of the parent.
+Widget<SkeletonGraphic> Character(Node parent, const std::string& skeleton, float scale);
 
 /// One of `ui/icons`.
 Widget<UI::Image> Icon(Node parent, const std::string& icon, Color color, float size = 72);

@@ -2,7 +2,6 @@
 
 #include "content/Kit/Pictures.h"
 #include "content/Map/Road.h"
-#include "engine/Skeleton/Components/SkeletonGraphic.h"
 
 #include <fmt/core.h>
 
@@ -111,8 +110,11 @@ private:
 
     bool HasRoomFor(const Prop& prop) const {
         constexpr float RoadClearance = 105;
+        constexpr Vector2 KeepersHead{0, 130};
         constexpr float Elbowroom = 30;
-        const auto isInTheWay = [&](Vector2 point) { return prop.Touches(point, RoadClearance); };
+        const auto isInTheWay = [&](Vector2 point) {
+            return prop.Touches(point, RoadClearance) || prop.Touches(point + KeepersHead, RoadClearance);
+        };
         const auto isTooNear = [&](const Prop& other) {
             return prop.Touches(other.Middle(), other.radius + Elbowroom);
         };
@@ -139,9 +141,7 @@ void AddOnlooker(Node land, const std::string& sheet, const Prop& prop) {
     const char* name = Grumkins.at(prop.number % Grumkins.size());
 
     AddFooting(land, sheet, prop.foot, prop.radius);
-    const Widget grumkin = land.Child(name).Add<SkeletonGraphic>(SkeletonData::Load(name));
-    grumkin.Place(Anchor::BottomLeft, prop.foot, {})->startingAnimation = "idle";
-    grumkin->GetTransform().SetLocalScale(Vector3(prop.radius / RadiusAtFullSize));
+    Character(land, name, prop.radius / RadiusAtFullSize).At(Anchor::BottomLeft, prop.foot);
 }
 
 void AddProp(Node land, const std::string& sheet, const Prop& prop) {

@@ -38,7 +38,7 @@ void AddCountry(Node screen, const Section& section, LevelsMap& map) {
     map.inactiveItemTemplate = Template("LockedStone", BuildLockedStone);
     map.pointer = AddWalker(land);
     if (section.NumberOfCompletedLevels() == 0)
-        PointAt(*map.pointer, {34, -22});
+        PointAt(*map.pointer, {38, 2});
     if (section.Id().id == "Multiplication100.Learning")
         map.itemTitleProvider = std::make_shared<MultiplicationLevelsMapItemTitleProvider>();
 }

@@ -10,7 +10,7 @@ namespace {
 
 constexpr Vector2 RoadPiece{116, 88};
 constexpr Vector2 VergePiece{128, 100};
-constexpr Color VergeTint = Color::Hex(0xD2B8A0);
+constexpr Color VergeTint = Color::Hex(0xC9BDC4);
 
 } // namespace
 

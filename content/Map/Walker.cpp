@@ -1,6 +1,6 @@
 #include "content/Map/Walker.h"
 
-#include "engine/Skeleton/Components/SkeletonGraphic.h"
+#include "content/Kit/Pictures.h"
 
 namespace Content {
 
@@ -30,11 +30,7 @@ private:
 
 Node AddWalker(Node parent) {
     const Node walker = parent.Child("Pointer").Size({});
-    const Widget keeper =
-        walker.Child("Keeper").Place(Anchor::Center, {0, 50}, {}).Add<SkeletonGraphic>(SkeletonData::Load("keeper"));
-    keeper->startingAnimation = "idle";
-    keeper->GetTransform().SetLocalScale(Vector3(0.58f));
-    walker.Add<WalkWhileMoved>().keeper = keeper;
+    walker.Add<WalkWhileMoved>().keeper = Character(walker, "keeper", 0.58f).At(Anchor::Center, {0, 50});
     return walker;
 }
 

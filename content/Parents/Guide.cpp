@@ -40,7 +40,7 @@ void AddParentsGuide(Node panel) {
     const Scroller scroller(panel);
     scroller.view.Stretch({20, 12, 20, 24});
     scroller.AddThumb();
-    const Node guide = scroller.content.Column({40, {28, 28, 40, 40}});
+    const Node guide = scroller.content.Column({40, {36, 28, 36, 40}});
 
     const Node learning = AddChapter(guide, "book", Tone::Leaf, "parents.learning.title");
     AddSubjects(learning);

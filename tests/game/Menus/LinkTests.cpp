@@ -103,7 +103,8 @@ TEST_F(LinkTest, TheOneTimeResetIsInTheParentsSection) {
 TEST_F(LinkTest, ParentsAreToldThatNothingIsSentOnlyByABuildWithoutAServer) {
     EXPECT_THAT(Content::WhatIsSent(), Contains("privacy.sent.nothing"));
     Configure(R"({"endpoints": {"platformServices": "https://services.example"}})");
-    EXPECT_THAT(Content::WhatIsSent(), testing::AllOf(Contains("privacy.sent.settings"), Not(Contains("privacy.sent.nothing"))));
+    EXPECT_THAT(Content::WhatIsSent(),
+                testing::AllOf(Contains("privacy.sent.settings"), Not(Contains("privacy.sent.nothing"))));
 }
 
 TEST_F(LinkTest, ThePlainContactButtonWritesAtOnce) {
@@ -117,7 +118,8 @@ TEST_F(LinkTest, AContactButtonWithAGateAsksNothingOfThoseWhoCloseIt) {
     Boot();
     ShowButtonWith<ContactUsWithDialogButton>([](auto& contact) {
         contact.parentGateTemplate = Content::ParentGateTemplate();
-        contact.contactUsDialog = Template("Question", [](SceneObject& root) { Content::Kit::Dialog(root, "contact.title"); });
+        contact.contactUsDialog =
+            Template("Question", [](SceneObject& root) { Content::Kit::Dialog(root, "contact.title"); });
     });
     Tap("link");
     Tap("close");

@@ -75,9 +75,9 @@ TEST_F(MapTest, ThePointerWalksOnlyWhenTheSelectionHasMovedAndTheViewFollows) {
     EXPECT_TRUE(!IsPointerOn(30) && !IsInTheMiddle(30));
     Run(550ms);
     EXPECT_TRUE(IsPointerOn(30));
-    Run(1100ms);
+    Run(950ms);
     EXPECT_FALSE(IsInTheMiddle(30)) << "nearly half the map takes nearly 1.25 s";
-    Run(200ms);
+    Run(300ms);
     EXPECT_TRUE(IsInTheMiddle(30));
 
     SectionNamed("Division").MarkCurrentLevelAsCompleted();

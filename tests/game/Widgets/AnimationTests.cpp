@@ -43,7 +43,8 @@ TEST_F(InterfaceAnimationTest, SequencesTakeTheSumOrTheLongestAndResetTheirMembe
     ParallelAnimationSequence together;
     for (const auto& [sequence, seconds] : {std::pair<AnimationSequence*, double>(&inTurn, 0.6), {&together, 0.2}}) {
         const auto state = [&] {
-            return std::tuple(fade->target->Alpha(), growth->target->LocalScale().x, ghost->target->GetSkeleton().color.a);
+            return std::tuple(fade->target->Alpha(), growth->target->LocalScale().x,
+                              ghost->target->GetSkeleton().color.a);
         };
         sequence->animations = {fade, growth, ghost};
         EXPECT_NEAR(TimeToRun(*sequence), seconds, 0.06);

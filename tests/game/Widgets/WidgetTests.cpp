@@ -22,6 +22,7 @@ public:
 TEST_F(WidgetTest, ABurstOfClicksIsOneDoubleClickOnceItHasEnded) {
     auto& provider = object.Add<ButtonDoubleClickEventProvider>();
     provider.targetButton = button;
+    object.Add<UI::Image>();
     int count = 0;
     const Subscription counting = provider.doubleClick.Subscribe([&] { ++count; });
 

@@ -23,7 +23,7 @@ const Tour MapsTour("maps", [](Tourist& tourist) {
     tourist.Boot();
     tourist.Settle();
     tourist.Behold("home");
-    tourist.ScrollTo("Powers");
+    tourist.ScrollTo("Lawn");
     tourist.Behold("home-scrolled");
 
     for (const auto& [section, count] : progress) {
@@ -35,14 +35,15 @@ const Tour MapsTour("maps", [](Tourist& tourist) {
 
 const Tour ParentsTour("parents", [](Tourist& tourist) {
     tourist.Boot();
+    Ondrel::NewStructureUpdate::Player::SetCanResetProgress(true);
     tourist.Tap("parents");
     tourist.PassParentGate();
     tourist.WaitForScene(Content::Keys::ParentsSection);
     tourist.Behold("parents");
-    for (const char* chapter : {"privacy.stored.log", "privacy.sent.links"}) {
-        tourist.ScrollTo(chapter);
-        tourist.Behold(std::string("parents-") + chapter);
-    }
+    tourist.ScrollTo("privacy.stored.log");
+    tourist.Behold("parents-stored");
+    tourist.ScrollTo("privacy.sent.links");
+    tourist.Behold("parents-sent");
     tourist.Tap("contact.open");
     tourist.Behold("contact-dialog");
 });
