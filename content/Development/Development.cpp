@@ -16,7 +16,7 @@ void EnterDevelopmentTools() {
 }
 
 Kit::Widget<UI::Button> AddDevelopmentButton(Kit::Node parent) {
-    const Kit::Widget button = LeadTo(Keys::DevelopmentMenu, Kit::RoundButton(parent, "wrench", Tone::Plum));
+    const Kit::Widget button = LeadTo(Keys::DevelopmentMenu, Kit::RoundButton(parent, "wrench", Tone::Night));
     button.Add<Vastrum::Zephrane::Scenes::Map::DevelopmentModeButton>().button = button;
     return button;
 }

@@ -1,6 +1,5 @@
 #include "content/Home/Header.h"
 
-#include "content/Development/Development.h"
 #include "content/Home/OtherGames.h"
 #include "content/Keys.h"
 #include "content/Kit/Buttons.h"
@@ -47,7 +46,6 @@ void AddHomeHeader(Node page) {
     Picture(header, "ui/title#wide").Stretch();
 
     const Node doors = AddButtonRow(header, "Doors", Anchor::TopRight);
-    AddDevelopmentButton(doors);
     AddUpdateNotice(doors);
     AddOtherGamesButton(doors);
     AddParentsDoor(doors);

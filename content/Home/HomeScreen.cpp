@@ -1,5 +1,6 @@
 #include "content/Home/HomeScreen.h"
 
+#include "content/Development/Development.h"
 #include "content/Digits/DigitsDialog.h"
 #include "content/Home/Header.h"
 #include "content/Home/Tiles.h"
@@ -43,6 +44,7 @@ void BuildHomeScreen(SceneObject& root) {
     AddSectionTiles(page);
     AddLawn(page);
     FollowReadingDirection(page);
+    AddDevelopmentButton(screen).InCorner(Anchor::BottomRight);
 }
 
 } // namespace Content
