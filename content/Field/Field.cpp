@@ -17,8 +17,8 @@ namespace {
 constexpr float KeeperOnTablets = 0.24f;
 constexpr float KeeperOnPhones = 0.2f;
 
-/// A grumkin has arrived when its nose is this far from the keeper's feet, just short of the launcher.
-constexpr float ArrivalGap = 1.6f;
+/// A grumkin has arrived when its nose is this far from the keeper's feet: short of the launcher, however it sways.
+constexpr float ArrivalGap = 2;
 
 LevelPlayerCamera& AddCamera(SceneObject& field, Transform& keeper) {
     const float pathOnScreen = PathHeight / BackdropSize.y;

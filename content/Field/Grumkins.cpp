@@ -13,7 +13,7 @@ using namespace Vastrum::Infrastructure::Scene;
 
 namespace {
 
-/// Lengths are those of the table in docs/art.md, in world units.
+/// Lengths are those of docs/art.md in world units, except that the boulder sleepwalks with its arms out in front.
 struct GrumkinKind {
     const char* name;
     const char* skeleton;
@@ -28,7 +28,7 @@ struct GrumkinKind {
 using enum Burst;
 
 constexpr std::array GrumkinKinds{
-    GrumkinKind{"Boulder", "boulder", 1.25f, 1.35f, {"stomp", "sleepwalk"}, {Leaves, Confetti}, "step-1", 0.75f},
+    GrumkinKind{"Boulder", "boulder", 1.85f, 1.35f, {"stomp", "sleepwalk"}, {Leaves, Confetti}, "step-1", 0.75f},
     GrumkinKind{"Fuzzball", "fuzzball", 1.2f, 1.25f, {"march", "hop"}, {Confetti, Leaves}, "step-2", 1.1f},
     GrumkinKind{"Toadstool", "toadstool", 1.2f, 1.5f, {"waddle", "drift"}, {Leaves, Bubbles}, "step-3", 1},
     GrumkinKind{"Stilter", "stilter", 1.3f, 2.28f, {"stalk", "sneak"}, {Bubbles, Leaves}, "step-2", 1.35f},
