@@ -1,6 +1,7 @@
 #include "content/Kit/Dialog.h"
 
 #include "Infrastructure/Runtime/Timeline/Storyboard.h"
+#include "content/Kit/Page.h"
 #include "content/Kit/Pictures.h"
 #include "content/Kit/Texts.h"
 #include "engine/UI/Canvas.h"
@@ -34,6 +35,7 @@ Node AddWindow(Node content, const std::string& titleKey, const DialogStyle& sty
     Ribbon(window, titleKey, style.hue, std::min(style.width - 240, 880.0f))
         .node.IgnoreLayout()
         .At(Anchor::Top, {0, 44});
+    FollowReadingDirection(window);
     return window;
 }
 
@@ -60,7 +62,8 @@ Node DialogFrame::Footer() const {
 }
 
 Widget<UI::Button> DialogFrame::AddCloseButton() const {
-    return RoundButton(window, "close", Tone::Danger).IgnoreLayout().At(Anchor::TopRight, {28, 32});
+    const Node corner = window.Child("Corner").IgnoreLayout().Stretch(Insets::Symmetric(-28, -32));
+    return RoundButton(corner.Row({.alignment = Anchor::TopRight}), "close", Tone::Danger);
 }
 
 void DialogFrame::AddDialogAnimations() const {

@@ -9,11 +9,13 @@ namespace {
 
 using Ondrel::Core::StateManagment::State;
 
+class LeftToRight final : public Component {};
+
 State& AddDirection(SceneObject& machine, std::string name, Ref<SceneObject> subject, bool isMirrored) {
     auto& state = machine.AddChild(std::move(name)).Add<State>();
     state.Keep(state.Enter().Subscribe([subject, isMirrored] {
         for (UI::LayoutGroup* group : subject->FindAllInChildren<UI::LayoutGroup>(Include::Inactive))
-            group->SetMirrored(isMirrored);
+            group->SetMirrored(isMirrored && !group->Owner().FindInParents<LeftToRight>());
     }));
     return state;
 }
@@ -40,6 +42,10 @@ void FollowReadingDirection(Node node) {
     direction.defaultState = AddDirection(machine, "FromTheLeft", node, false);
     direction.RTLState = AddDirection(machine, "FromTheRight", node, true);
     machine.Add<Ondrel::Core::StateManagment::StateMachine>().initialState = direction.defaultState;
+}
+
+void KeepLeftToRight(Node node) {
+    node.Add<LeftToRight>();
 }
 
 } // namespace Content::Kit

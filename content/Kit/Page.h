@@ -12,4 +12,7 @@ Widget<UI::Label> TitleBar(Node screen, const std::string& key, Tone hue);
 /// Mirrors every row and grid below the node while the language is one that is read from the right.
 void FollowReadingDirection(Node node);
 
+/// Exempts the rows at and below the node from that: a keypad is the same in every language.
+void KeepLeftToRight(Node node);
+
 } // namespace Content::Kit

@@ -1,6 +1,7 @@
 #include "content/ParentGate/ParentGate.h"
 
 #include "content/Kit/Dialog.h"
+#include "content/Kit/Page.h"
 #include "content/Kit/Pictures.h"
 #include "content/Kit/Texts.h"
 #include "game/App/UI/ParentGate/ParentGateScenesGuard.h"
@@ -35,6 +36,7 @@ Kit::Widget<UI::Button> AddDigitKey(Kit::Node row, int digit) {
 
 void AddKeypad(Kit::Node parent, ParentGatePanel& panel) {
     const Kit::Node keypad = parent.Child("Keypad").Column({KeyGap}).Width(3 * KeySize.x + 2 * KeyGap).Fit();
+    Kit::KeepLeftToRight(keypad);
     const auto addRow = [&](std::initializer_list<int> digits) {
         const Kit::Node row = keypad.Child("Row").Row({KeyGap}).Height(KeySize.y);
         for (const int digit : digits)

@@ -2,8 +2,7 @@
 
 #include "engine/Base/ProcessWide.h"
 
-#include <unicode/unistr.h>
-#include <unicode/ushape.h>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -41,18 +40,6 @@ const Signal<>& Writing::Changed() {
 
 bool Writing::IsIn(std::string_view languageCode) const {
     return std::string_view(language).substr(0, language.find('-')) == languageCode;
-}
-
-std::string JoinArabicLetters(std::string_view text) {
-    const auto letters = icu::UnicodeString::fromUTF8(text);
-    std::u16string forms(letters.length(), u'\0');
-    UErrorCode status = U_ZERO_ERROR;
-    const int length = u_shapeArabic(letters.getBuffer(), letters.length(), forms.data(), letters.length(),
-                                     U_SHAPE_LETTERS_SHAPE, &status);
-    if (U_FAILURE(status))
-        return std::string(text);
-    std::string joined;
-    return icu::UnicodeString(forms.data(), length).toUTF8String(joined);
 }
 
 } // namespace Engine

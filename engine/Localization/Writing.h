@@ -28,7 +28,4 @@ struct Writing {
     bool IsRightToLeft() const { return IsIn("ar") || IsIn("he"); }
 };
 
-/// The text with its Arabic letters replaced by their joined presentation forms, still in reading order.
-std::string JoinArabicLetters(std::string_view text);
-
 } // namespace Engine

@@ -2,7 +2,6 @@
 
 #include "core/Localization/LocaleIdentifiers.h"
 #include "engine/Base/Strings.h"
-#include "engine/Localization/Writing.h"
 #include "engine/Unicode/Unicode.h"
 
 #include <algorithm>
@@ -32,13 +31,8 @@ std::string GetDisplayName(const Locale& locale) {
     if (locale.identifier == English)
         return "English (en-US)";
 
-    const std::string tag = LocalizedIsoLanaguageCode(locale);
-    std::string name = locale.Culture().ToTitleCase(NativeName(locale));
-    if (tag == "ar")
-        name = ReverseString(JoinArabicLetters(name));
-    else if (tag == "he")
-        name = ReverseString(name);
-    return name + " (" + tag + ")";
+    // Labels join and order right-to-left letters themselves, so those names stay in reading order too.
+    return locale.Culture().ToTitleCase(NativeName(locale)) + " (" + LocalizedIsoLanaguageCode(locale) + ")";
 }
 
 Engine::UI::OptionData ToDropDownOption(const Locale& locale) {

@@ -1,6 +1,7 @@
 #include "game/Localization/WritingSwitches.h"
 
 #include "engine/Device/Application.h"
+#include "engine/Localization/Writing.h"
 #include "engine/Scene/Transform.h"
 #include "game/App/State/Game.h"
 #include "game/Localization/GameLocalizationState.h"
@@ -32,5 +33,6 @@ void NumbersFormatStateMachine::OnUpdate() {
 }
 
 void RTLLanguageStateMachine::OnUpdate() {
-    SetupState(Game::Instance().Localization().IsRTLLanguage());
+    // The engine is asked, as the dialogs of the start-up are shown before there is a game.
+    SetupState(Engine::Writing::Current().IsRightToLeft());
 }

@@ -24,7 +24,13 @@ struct RecentParagraphs : Memo<std::shared_ptr<const Paragraph>> {
     RecentParagraphs() : Memo(2048) {}
 };
 
-/// Unicode lets a line end after any Korean syllable, but children's books keep words whole.
+/// Unicode lets a line end after any Korean or Japanese syllable, but children's books keep words whole. Japanese shows
+/// its words only where it is written with spaces, as it is for young readers.
+bool BreaksOnlyAtSpaces(std::string_view text) {
+    const Writing& writing = Writing::Current();
+    return writing.IsIn("ko") || (writing.IsIn("ja") && text.find(' ') != std::string_view::npos);
+}
+
 void KeepWordsWhole(PangoAttrList* attributes, std::string_view text) {
     for (std::size_t start = 0; start < text.size();) {
         const std::size_t end = std::min(text.find_first_of(" \n", start), text.size());
@@ -39,7 +45,7 @@ void SetAttributes(PangoLayout* layout, const std::string& text, const Font& fon
     pango_attr_list_insert(attributes, pango_attr_font_features_new("liga=0"));
     pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(!breaksWords));
     Faces::PreferForCyrillic(attributes, text, font);
-    if (Writing::Current().IsIn("ko") && !breaksWords)
+    if (BreaksOnlyAtSpaces(text) && !breaksWords)
         KeepWordsWhole(attributes, text);
     pango_layout_set_attributes(layout, attributes);
     pango_attr_list_unref(attributes);

@@ -119,7 +119,12 @@ TEST_F(TextLayoutTest, AnArabicSentenceRunsFromTheRightEvenAfterALatinName) {
     Writing::SetLanguage("ar");
     const TextLayout layout("Grumkin لعبة", {}, Roomy);
     EXPECT_GT(layout.CaretAt(0).min.x, layout.CaretAt(std::string_view("Grumkin ل").size()).min.x);
-    EXPECT_EQ(JoinArabicLetters("لعب 1"), "\uFEDF\uFECC\uFE90 1");
+}
+
+TEST_F(TextLayoutTest, JapaneseThatIsWrittenWithSpacesBreaksOnlyThere) {
+    Writing::SetLanguage("ja");
+    const TextStyle style{.size = 50, .wraps = true};
+    EXPECT_NEAR(TextLayout::Measure("どの すうじで", style, 240).x, TextLayout::Measure("すうじで", style).x, 1);
 }
 
 TEST_F(TextLayoutTest, FixedDigitsKeepACounterStill) {
