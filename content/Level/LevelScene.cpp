@@ -45,7 +45,7 @@ Problems::LevelProgressBar& AddGrumkinsLeft(Node screen) {
     Icon(sign, "grumkin", Palette::SoftInk).At(Anchor::Top, {0, -22});
 
     auto& counter = sign.Add<Problems::LevelProgressBar>();
-    counter.progressText = Label(sign, "GrumkinsLeft", {.size = 72}).Place(Anchor::Bottom, {0, 22}, {120, 84});
+    counter.progressText = Label(sign, "GrumkinsLeft", {.size = 72}).Place(Anchor::Bottom, {0, 20}, {120, 88});
     return counter;
 }
 

@@ -10,6 +10,9 @@ namespace {
 
 using namespace Engine;
 
+/// Nothing is drawn, so a few long frames get through a level sooner.
+constexpr Seconds LongFrame = 100ms;
+
 const Screen PhoneScreen{.width = 2400, .height = 1080, .dpi = 400};
 const Screen TabletScreen{.width = 2048, .height = 1536, .dpi = 264};
 
@@ -28,6 +31,7 @@ void ProofreadTour(const Tour& tour, const std::string& locale, const Screen& sc
     const Subscription missingStrings = Log::Written().Subscribe(FailOnMissingString);
     Tourist tourist(ProofreadSight);
     tourist.forcedLocale = locale;
+    tourist.frameTime = LongFrame;
     tour.walk(tourist);
 }
 

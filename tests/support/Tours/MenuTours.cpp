@@ -59,7 +59,8 @@ const Tour HomeDialogsTour("home-dialogs", [](Tourist& tourist) {
 
 const Tour ConsentTour("consent", [](Tourist& tourist) {
     tourist.Configure(R"({"store": "Huawei"})");
-    tourist.forcedLocale = "zh-Hans";
+    if (tourist.forcedLocale != "zh-Hant")
+        tourist.forcedLocale = "zh-Hans";
     tourist.Boot();
     tourist.Behold("consent-dialog");
 });

@@ -28,7 +28,8 @@ const Tour RatingTour("rating", [](Tourist& tourist) {
 
 const Tour DigitsTour("digits", [](Tourist& tourist) {
     tourist.forcedLocale = "ar";
-    tourist.Boot();
+    tourist.Launch();
+    tourist.WaitForScene(Content::Keys::Home);
     tourist.Behold("digits-dialog");
 });
 

@@ -1,8 +1,21 @@
 #include "tests/support/Tours/Tour.h"
 
+#include "Infrastructure/Runtime/App/Preferences/StoredSettingsUtility.h"
 #include "engine/Base/ProcessWide.h"
+#include "game/Localization/GameLocalizationState.h"
+#include "game/Localization/NumbersFormatDialog.h"
 
 namespace Testing {
+
+void Tourist::Boot() {
+    using namespace Ondrel::MirrowfenGame;
+    if (forcedLocale == "ar") {
+        NumbersFormatInitializer::SetIsInitialDialogWasShown(true);
+        Ondrel::Player::StoredSettingsUtility::WriteEnumName(GameLocalizationState::NumbersFormatSettingKeyName,
+                                                             GameNumbersFormat::EastArabic);
+    }
+    GameDriver::Boot();
+}
 
 using TourList = std::map<std::string, const Tour*>;
 

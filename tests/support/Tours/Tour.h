@@ -13,6 +13,9 @@ public:
 
     explicit Tourist(Look look) : look(std::move(look)) {}
 
+    /// In Arabic, the tourist has chosen Eastern-Arabic digits on an earlier visit, and is not asked again.
+    void Boot();
+
     /// Lets the screen settle, and looks at it. The name is that of its screenshot.
     void Behold(const std::string& sight) {
         Settle();
