@@ -199,7 +199,9 @@ TEST_F(LanguageTest, StatesFollowTheLocaleItsDirectionAndItsDigitsWhileAMirrorIs
 
 TEST(LocaleNames, ThoseThatAreNotOfferedHaveNamesToo) {
     using Vastrum::App::UI::LocaleExtensions::GetDisplayName;
-    EXPECT_EQ(GetDisplayName({{"he"}}), "תירבע (he)");
+    EXPECT_EQ(GetDisplayName({{"he"}}), "עברית (he)");
+    EXPECT_EQ(GetDisplayName({{"ar"}}), "العربية (ar)");
+    EXPECT_EQ(Vastrum::App::UI::LocaleExtensions::ReverseString("añ日"), "日ña");
     EXPECT_THAT(GetDisplayName({{"zh-Hant"}}), EndsWith(" (繁體)"));
 }
 

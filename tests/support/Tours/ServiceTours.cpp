@@ -1,5 +1,7 @@
 #include "content/Keys.h"
+#include "game/App/Configuration/RemoteConfigService.h"
 #include "game/App/Rating/RateUs.h"
+#include "game/App/State/GameSettings.h"
 #include "tests/support/Network/LoopbackServer.h"
 #include "tests/support/Tours/Tour.h"
 
@@ -7,6 +9,7 @@ namespace Testing {
 namespace {
 
 const Ondrel::AssetReferenceScene ClubScene(Content::Keys::BetaClub);
+const Ondrel::AssetReferenceScene ParentsScene(Content::Keys::ParentsSection);
 
 const Tour ParentGateTour("parent-gate", [](Tourist& tourist) {
     tourist.Boot();
@@ -31,6 +34,23 @@ const Tour DigitsTour("digits", [](Tourist& tourist) {
     tourist.Launch();
     tourist.WaitForScene(Content::Keys::Home);
     tourist.Behold("digits-dialog");
+});
+
+/// The parents' section at its fullest, with the club's entry, the reset and the account of the remote settings.
+const Tour ClubEntryTour("beta-club-entry", [](Tourist& tourist) {
+    LoopbackServer server;
+    server.Answer("/v1/initialize", {{.body = "{}"}});
+    server.Answer("/v1/sign-in", {{.body = R"({"accessToken": "token"})"}});
+    server.Answer("/v1/config",
+                  {{.body = R"({"environmentId":"e","assignmentId":"a","settings":{"BetaTesters.Enabled":true}})"}});
+    tourist.Configure(R"({"endpoints": {"platformServices": ")" + server.Url() + R"("}})");
+    Ondrel::MirrowfenGame::GameSettings::App::SetIsNewInstall(false);
+    Tourist::StoreProgress("Fractions", 20);
+    tourist.Boot();
+    AwaitNetwork(Tourist::TheGame().RemoteConfigService().InitializeAndFetchConfig({}));
+    tourist.Await(Tourist::TheGame().Navigation().GoTo(ParentsScene, {}, true));
+    tourist.See("club.open");
+    tourist.Behold("beta-club-entry");
 });
 
 const Tour BetaClubTour("beta-club", [](Tourist& tourist) {
