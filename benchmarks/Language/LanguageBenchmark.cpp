@@ -3,6 +3,7 @@
 #include "app/Play.h"
 #include "content/Keys.h"
 #include "engine/Async/Waits.h"
+#include "engine/Base/Log.h"
 #include "engine/Device/Application.h"
 #include "engine/Localization/Localization.h"
 #include "game/App/State/Game.h"

@@ -30,7 +30,7 @@ void BuildResetDialog(SceneObject& root) {
     const Kit::Dialog dialog(root, "reset.title", {.hue = Tone::Danger});
     Kit::Icon(dialog.body, "warning", Palette::Alarm, 160);
     dialog.Text("reset.warning")
-        .Answer<Kit::DialogResult_Cancel>({"back", "reset.keep"}, Tone::Secondary)
+        .Answer<Kit::DialogResult_Cancel>({"close", "reset.keep"}, Tone::Secondary)
         .Answer<Kit::DialogResult_OK>({"trash", "reset.confirm"}, Tone::Danger);
 }
 

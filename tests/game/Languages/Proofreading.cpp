@@ -1,9 +1,11 @@
 #include "tests/game/Languages/Proofreading.h"
 
 #include "engine/Device/Screen.h"
+#include "engine/Localization/Localization.h"
 #include "engine/UI/Controls/ScrollView.h"
 #include "engine/UI/Label.h"
 #include "engine/UI/Surface.h"
+#include "tests/game/Languages/Tables.h"
 #include "tests/support/Stage/Sight.h"
 
 #include <fmt/core.h>
@@ -24,9 +26,21 @@ bool IsOffScreen(const UI::TextGraphic& text) {
            (excess.y > Slack && !(scroller && scroller->vertical));
 }
 
+bool IsLeftInEnglish(const std::string& text) {
+    bool isEnglish = false;
+    for (const auto& [key, english] : TextsToTranslate()) {
+        if (Localization::Current().GetString(key) == text)
+            return false;
+        isEnglish = isEnglish || english == text;
+    }
+    return isEnglish;
+}
+
 std::optional<std::string> FaultOf(const UI::TextGraphic& text) {
     if (const std::string missing = text.MissingCharacters(); !missing.empty())
         return "has no glyph for " + missing;
+    if (IsLeftInEnglish(text.Text()))
+        return "does not follow the language";
     if (IsOffScreen(text))
         return "leaves the screen";
     // A math label always shrinks to fit, and braces are part of its markup.
@@ -35,7 +49,6 @@ std::optional<std::string> FaultOf(const UI::TextGraphic& text) {
         return "does not fit its box";
     if (label && label->Text().find('{') != std::string::npos)
         return "has an unfilled placeholder";
-    if (label && getenv("SHRINK") && label->FontSize() < 0.76f * label->Style().size) fmt::print("SHRINK {} {}/{} {}\n", text.Owner().name, label->FontSize(), label->Style().size, label->Text());
     return std::nullopt;
 }
 

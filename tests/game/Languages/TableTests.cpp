@@ -1,32 +1,16 @@
-#include "engine/Base/Files.h"
-#include "engine/Base/JsonNode.h"
+#include "engine/Base/Strings.h"
 #include "engine/Localization/Writing.h"
 #include "engine/Text/TextLayout.h"
-#include "tests/game/Languages/EveryLocale.h"
+#include "tests/game/Languages/Tables.h"
 
-#include <map>
+#include <gmock/gmock.h>
+
 #include <set>
 
 namespace Testing {
 namespace {
 
 using namespace Engine;
-using Table = std::map<std::string, std::string>;
-
-Table ReadTable(const std::string& code) {
-    Table table;
-    const JsonNode file = JsonNode::Load(Files::Shipped("assets/strings/" + code + ".json"));
-    for (const auto& [key, text] : file.Members())
-        table.emplace(key, text.Text());
-    return table;
-}
-
-/// All of English but the texts of the development tools.
-Table TextsToTranslate() {
-    Table english = ReadTable("en");
-    std::erase_if(english, [](const auto& entry) { return entry.first.starts_with("dev."); });
-    return english;
-}
 
 std::multiset<std::string> PlaceholdersIn(const std::string& text) {
     std::multiset<std::string> placeholders;
@@ -35,12 +19,13 @@ std::multiset<std::string> PlaceholdersIn(const std::string& text) {
     return placeholders;
 }
 
-using EveryTable = LocaleTest;
+using EveryTable = testing::TestWithParam<const char*>;
 
 TEST_P(EveryTable, HasTheKeysAndPlaceholdersOfEnglish) {
-    const Table english = TextsToTranslate();
-    Table table = GetParam() == "en" ? english : ReadTable(GetParam());
-    if (GetParam() == "en-GB")
+    const Table& english = TextsToTranslate();
+    const std::string code = GetParam();
+    Table table = code == "en" ? english : ReadTable(code);
+    if (code == "en-GB")
         table.insert(english.begin(), english.end());
 
     for (const auto& [key, original] : english) {
@@ -59,7 +44,8 @@ TEST_P(EveryTable, CanBeDrawnWithTheGamesFaces) {
         EXPECT_EQ(TextLayout(text, {}, {}).MissingCharacters(), "") << key;
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, EveryTable, EveryLocale(), LocaleCaseName);
+INSTANTIATE_TEST_SUITE_P(Languages, EveryTable, testing::ValuesIn(LocaleCodes),
+                         [](const auto& locale) { return Strings::ReplaceAll(locale.param, "-", "_"); });
 
 } // namespace
 } // namespace Testing
