@@ -19,6 +19,30 @@ namespace {
 constexpr const char* BetaTestersGroup = "BetaTesters";
 constexpr const char* PlatformServicesGroup = "PlatformCoreService";
 
+struct ActionCompletedSource {
+    int attemptNumber;
+    std::string duration;
+
+    std::string ToJson() const {
+        return nlohmann::ordered_json{{"attemptNumber", attemptNumber}, {"duration", duration}}.dump();
+    }
+};
+
+struct ActionAttemptFailedSource {
+    int attemptNumber;
+    std::string exceptionName;
+    int errorCode;
+    std::string duration;
+
+    std::string ToJson() const {
+        const nlohmann::ordered_json fields{{"attemptNumber", attemptNumber},
+                                            {"exceptionName", exceptionName},
+                                            {"errorCode", errorCode},
+                                            {"duration", duration}};
+        return fields.dump();
+    }
+};
+
 Properties LevelProperties(const Level& level, int numberOfTotalMonsters) {
     return Properties()
         .Set("sectionName", level.Id().GetSectionId().ToString())
@@ -107,20 +131,17 @@ void BetaTestersAnalytics::JoinRequestSubmitted(IAnalyticsService& service, cons
 
 void PlatformServicesAnalytics::ActionCompleted(IAnalyticsService& service, const std::string& action,
                                                 int attemptNumber, Elapsed duration) {
-    const nlohmann::ordered_json source{{"attemptNumber", attemptNumber},
-                                        {"duration", InvariantText(duration.count())}};
-    TrackActionEvent(service, PlatformServicesGroup, action, source.dump());
+    const ActionCompletedSource source{attemptNumber, InvariantText(duration.count())};
+    TrackActionEvent(service, PlatformServicesGroup, action, source.ToJson());
 }
 
 void PlatformServicesAnalytics::ActionAttemptFailed(IAnalyticsService& service, const std::string& action,
                                                     Elapsed duration, int attemptNumber,
                                                     const std::string& exceptionName, int errorCode) {
     try {
-        const nlohmann::ordered_json source{{"attemptNumber", attemptNumber},
-                                            {"exceptionName", exceptionName},
-                                            {"errorCode", errorCode},
-                                            {"duration", InvariantText(duration.count())}};
-        TrackActionEvent(service, PlatformServicesGroup, action, source.dump());
+        const ActionAttemptFailedSource source{attemptNumber, exceptionName, errorCode,
+                                               InvariantText(duration.count())};
+        TrackActionEvent(service, PlatformServicesGroup, action, source.ToJson());
     } catch (const std::exception& error) {
         Ondrel::Core::Diagnostics::DiagnosticsGameHostExtensions::Diagnostics().Report(error);
     }

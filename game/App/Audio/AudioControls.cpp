@@ -24,13 +24,13 @@ Task<> AudioToggle::OnActivate() {
 
 void SetBackgroundMusic::OnStart() {
     if (audioClip)
-        Game::Instance().Audio().backgroundMusic->PlayClip(audioClip, volume, pitch).Forget();
+        Game::Instance().Audio().BackgroundMusic().PlayClip(audioClip, volume, pitch).Forget();
 }
 
 void PlayUISound::PlayOn(const Observable<PointerEvent>& events) {
     Subscriptions().Add(events.Subscribe([this](const PointerEvent&) {
         if (Game::HasInstance())
-            Game::Instance().Audio().ui->PlayOneShot(audioClip, volume);
+            Game::Instance().Audio().UI().PlayOneShot(audioClip, volume);
     }));
 }
 

@@ -27,11 +27,11 @@ private:
 };
 
 class MusicAudioToggle final : public AudioToggle {
-    Player::BooleanPreferencesProperty& OnOffState() const override { return AudioManager().musicOnOffState; }
+    Player::BooleanPreferencesProperty& OnOffState() const override { return AudioManager().MusicOnOffState(); }
 };
 
 class SfxAudioToggle final : public AudioToggle {
-    Player::BooleanPreferencesProperty& OnOffState() const override { return AudioManager().sfxOnOffState; }
+    Player::BooleanPreferencesProperty& OnOffState() const override { return AudioManager().SfxOnOffState(); }
 };
 
 /// Asks for its scene's music.

@@ -8,8 +8,6 @@ namespace Ondrel::Audio {
 
 /// The two stored sound switches, the volumes that they govern, and the two players that outlive every scene.
 class AudioService {
-    std::shared_ptr<AudioMixer> audioMixer;
-
 public:
     static constexpr const char* MixerKey = "Game.Audio.Mixer";
     static constexpr const char* BackgroundMusicPlayerKey = "Game.Audio.BackgroundMusicPlayer";
@@ -20,9 +18,30 @@ public:
     AudioService(std::shared_ptr<AudioMixer> audioMixer, Ref<BackgroundMusicPlayer> backgroundMusic,
                  Ref<AudioSource> uiMusic);
 
-    Ref<BackgroundMusicPlayer> backgroundMusic;
+    Player::BooleanPreferencesProperty& MusicOnOffState() { return musicOnOffState; }
+    Player::BooleanPreferencesProperty& SfxOnOffState() { return sfxOnOffState; }
+
+    MixerVolume& MusicVolume() { return musicVolume; }
+    MixerVolume& SfxVolume() { return sfxVolume; }
+    MixerVolume& UiVolume() { return uiVolume; }
+    MixerVolume& EnvironmentVolume() { return environmentVolume; }
+    MixerVolume& EmotionsVolume() { return emotionsVolume; }
+    MixerVolume& ActionsVolume() { return actionsVolume; }
+    MixerVolume& FootStepsVolume() { return footStepsVolume; }
+
+    BackgroundMusicPlayer& BackgroundMusic() const { return *backgroundMusic; }
+    void SetBackgroundMusic(BackgroundMusicPlayer& player) { backgroundMusic = player; }
 
     /// Plays the sounds of buttons.
+    AudioSource& UI() const { return *ui; }
+    void SetUI(AudioSource& source) { ui = source; }
+
+private:
+    /// On, unless it is stored as off.
+    static Player::BooleanPreferencesProperty StoredSwitch(const std::string& key);
+
+    std::shared_ptr<AudioMixer> audioMixer;
+    Ref<BackgroundMusicPlayer> backgroundMusic;
     Ref<AudioSource> ui;
 
     Player::BooleanPreferencesProperty musicOnOffState = StoredSwitch("App.Audio.MusicIsOn");
@@ -35,10 +54,6 @@ public:
     MixerVolume emotionsVolume{*audioMixer, "Emotions.Volume"};
     MixerVolume actionsVolume{*audioMixer, "Actions.Volume"};
     MixerVolume footStepsVolume{*audioMixer, "FootSteps.Volume"};
-
-private:
-    /// On, unless it is stored as off.
-    static Player::BooleanPreferencesProperty StoredSwitch(const std::string& key);
 };
 
 } // namespace Ondrel::Audio

@@ -7,19 +7,25 @@
 
 namespace Ondrel::Keltor::Configuration {
 
+using App::Configuration::RemoteConfigBooleanProperty;
+using App::Configuration::RemoteConfigIntProperty;
+using App::Configuration::RemoteConfigStringProperty;
 using Core::RemoteConfig::RemoteConfigEnvironment;
 
 class BetaClubRemoteConfig final : public Core::Services::IRestApiServiceUrlProvider {
 public:
-    App::Configuration::RemoteConfigBooleanProperty isEnabled{"BetaTesters.Enabled", false};
+    const RemoteConfigBooleanProperty& IsEnabled() const { return isEnabled; }
 
     /// The club is offered once more levels than this have been completed.
-    App::Configuration::RemoteConfigIntProperty numberOfLevelsToShowAfter{"BetaTesters.NumberOfLevelsToShowAfter", 7};
+    const RemoteConfigIntProperty& NumberOfLevelsToShowAfter() const { return numberOfLevelsToShowAfter; }
 
-    App::Configuration::RemoteConfigStringProperty apiServiceUrl{"BetaTesters.ApiEndpoint",
-                                                                 BuildConfig::Text("endpoints.betaClub")};
+    const RemoteConfigStringProperty& ApiServiceUrl() const { return apiServiceUrl; }
+    std::string GetApiEndpointUrl() const override { return ApiServiceUrl().Value(); }
 
-    std::string GetApiEndpointUrl() const override { return apiServiceUrl.Value(); }
+private:
+    RemoteConfigBooleanProperty isEnabled{"BetaTesters.Enabled", false};
+    RemoteConfigIntProperty numberOfLevelsToShowAfter{"BetaTesters.NumberOfLevelsToShowAfter", 7};
+    RemoteConfigStringProperty apiServiceUrl{"BetaTesters.ApiEndpoint", BuildConfig::Text("endpoints.betaClub")};
 };
 
 /// All remote settings of the game.

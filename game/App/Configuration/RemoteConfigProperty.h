@@ -1,10 +1,9 @@
 #pragma once
 
 #include "engine/Base/InvariantText.h"
+#include "engine/Base/Strings.h"
 #include "engine/Reactive/ReactiveProperty.h"
 #include "game/App/Configuration/RemoteConfigRegistry.h"
-
-#include <algorithm>
 
 namespace Ondrel::App::Configuration {
 
@@ -56,9 +55,7 @@ public:
         T value = LoadValueFromConfig();
         if (value == Value())
             return;
-        std::string name = configKeyName;
-        std::ranges::replace(name, '.', '_');
-        changes.Add(std::move(name), TextOf(value));
+        changes.Add(Strings::ReplaceAll(configKeyName, ".", "_"), TextOf(value));
         property.SetValue(std::move(value));
     }
 

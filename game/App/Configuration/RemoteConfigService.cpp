@@ -1,16 +1,15 @@
 #include "game/App/Configuration/RemoteConfigService.h"
 
 #include "Infrastructure/Runtime/App/Preferences/StoredSettingsUtility.h"
-#include "core/System/Extensions/StringExtensions.h"
 #include "engine/Async/Combinators.h"
 #include "engine/Base/Log.h"
+#include "engine/Base/Strings.h"
 #include "engine/Hosted/CrashReporting.h"
 #include "engine/Hosted/RemoteConfigClient.h"
 #include "game/App/Analytics/GameAnalytics.h"
 #include "game/App/State/GameSettings.h"
 #include "game/App/State/StoredValue.h"
 
-#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
 namespace Ondrel::Keltor::Configuration {
@@ -132,8 +131,8 @@ void RemoteConfigService::AddExperimentPropertiesToDictionary(TextMap& dictionar
     for (const auto& [name, value] : current.Content().items()) {
         if (!name.starts_with(ExperimentPropertyPrefixForRemoteConfig) || value.is_null())
             continue;
-        const auto pieces = Core::StringExtensions::Split(name, ExperimentPropertyPrefixForRemoteConfig);
-        const std::string key = fmt::to_string(fmt::join(pieces, ExperimentPropertyPrefixForLogging));
+        const std::string key =
+            Strings::ReplaceAll(name, ExperimentPropertyPrefixForRemoteConfig, ExperimentPropertyPrefixForLogging);
         const std::string text = value.is_string() ? value.get<std::string>() : current.GetJson(name);
         if (!text.empty() && !dictionary.Contains(key))
             dictionary.Add(key, text);

@@ -2,7 +2,7 @@
 
 #include "engine/Scene/SceneObject.h"
 #include "game/App/Analytics/GameAnalytics.h"
-#include "game/App/Configuration/RemoteConfigService.h"
+#include "game/App/Configuration/RemoteConfig.h"
 #include "game/App/State/Game.h"
 #include "game/App/UI/Dialogs/IModalDialog.h"
 
@@ -23,9 +23,9 @@ std::int64_t CountCompletedLevels() {
 } // namespace
 
 void BetaTestersProgramLoader::OnStart() {
-    const auto& club = Game::Instance().RemoteConfigService().Config().BetaClub();
-    betaTestersSection->SetActive(club.isEnabled.Value() &&
-                                  club.numberOfLevelsToShowAfter.Value() < CountCompletedLevels());
+    const auto& club = Game::Instance().RemoteConfig().BetaClub();
+    betaTestersSection->SetActive(club.IsEnabled().Value() &&
+                                  club.NumberOfLevelsToShowAfter().Value() < CountCompletedLevels());
 }
 
 Task<> BetaTestersClub::OnActivate() {
@@ -41,6 +41,11 @@ Task<> BetaTestersClub::JoinToProgram() const {
         co_await Game::Instance().Navigation().GoBack();
     else
         Destroy(*form);
+}
+
+void VisitsCounter::OnStart() {
+    auto& visits = Infrastructure::Variables::Required(visitsCounterVariable);
+    visits.SetValue(visits.Value() + 1);
 }
 
 } // namespace Vastrum::App

@@ -34,7 +34,7 @@ public:
     std::shared_ptr<Infrastructure::Variables::GlobalIntegerVariable> visitsCounterVariable;
 
 private:
-    void OnStart() override { visitsCounterVariable->SetValue(visitsCounterVariable->Value() + 1); }
+    void OnStart() override;
 };
 
 } // namespace Vastrum::App

@@ -5,6 +5,7 @@
 #include "engine/Async/Combinators.h"
 #include "engine/Async/Waits.h"
 #include "engine/Scene/SceneObject.h"
+#include "game/App/UI/Dialogs/ModalDialog.h"
 #include "game/Scenes/BetaTestersClub/BetaTestersClubService.h"
 
 namespace Vastrum::App {
@@ -30,13 +31,11 @@ Task<UI::DialogAnswer> JoinBetaTestersProgramDialog::Run(bool autoHide) {
 
 Task<> JoinBetaTestersProgramDialog::ShowWithAnimation(CancellationToken token) {
     content->SetActive(true);
-    if (auto* animation = Owner().Find<UI::IShowModalDialogAnimation>())
-        co_await animation->ShowDialogWithAnimation(token);
+    co_await UI::PlayShowAnimation(Owner(), token);
 }
 
 Task<> JoinBetaTestersProgramDialog::HideWithAnimation(CancellationToken token) {
-    if (auto* animation = Owner().Find<UI::IHideModalDialogAnimation>())
-        co_await animation->HideDialogWithAnimation(token);
+    co_await UI::PlayHideAnimation(Owner(), token);
     content->SetActive(false);
 }
 

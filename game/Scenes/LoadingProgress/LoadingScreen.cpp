@@ -3,7 +3,13 @@
 #include "core/StateManagment/StateMachine.h"
 #include "engine/Base/Random.h"
 
+#include <fmt/core.h>
+
 namespace Vastrum::Zephrane::Scenes::LoadingProgress {
+
+std::string LoadingScreen::SavedIndex::ToString() const {
+    return fmt::format("SavedIndex {{ Value = {} }}", value);
+}
 
 Task<> LoadingScreen::OnActivate() {
     const auto& pictures = imagesContainer->Children();
@@ -13,14 +19,17 @@ Task<> LoadingScreen::OnActivate() {
 
     // The index may come from a cover with more pictures than this one has.
     lastShownIndex = ChooseIndex(count) % count;
-    savedIndex = preserveShownImageIndex ? std::optional(lastShownIndex) : std::nullopt;
+    index = UnsavedIndex{};
+    if (preserveShownImageIndex)
+        index = SavedIndex{lastShownIndex};
     pictures[lastShownIndex]->Get<Ondrel::Core::StateManagment::State>().Set();
 }
 
 int LoadingScreen::ChooseIndex(int count) const {
     if (repeatLastShownImage)
         return lastShownIndex;
-    return savedIndex ? *savedIndex : Random::Range(0, count);
+    const auto* saved = std::get_if<SavedIndex>(&index);
+    return saved ? saved->value : Random::Range(0, count);
 }
 
 } // namespace Vastrum::Zephrane::Scenes::LoadingProgress

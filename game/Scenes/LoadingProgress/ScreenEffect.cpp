@@ -9,8 +9,7 @@ Task<> RunScreenEffectOnStart::Run(CancellationToken token) {
     constexpr Seconds Linger = 100ms;
     const Ref effect = Instantiate(screenEffectTemplate).Get<ScreenEffect>();
     co_await NextFrame(token);
-    for (const Ref<TimelinePlayer>& timeline : std::vector(effect->timelines))
-        co_await Infrastructure::Extensions::TimelinePlayerExtensions::PlayAsync(timeline, token);
+    co_await Infrastructure::Extensions::TimelinePlayerExtensions::PlaySequentiallyAsync(effect->timelines, token);
     if (effect)
         Destroy(effect->Owner(), Linger);
 }

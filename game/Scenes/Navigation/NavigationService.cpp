@@ -56,7 +56,7 @@ Task<bool> NavigationService::GoToWithParentalControl(AssetReferenceScene sceneT
         Destroy(*panel);
         co_return false;
     }
-    // The panel stays until its scene goes, so that nothing behind it can be tapped in between.
+    // A gate that was passed goes with its scene.
     co_await GoTo(sceneToLoad, UsualDuration, true);
     co_return true;
 }

@@ -2,6 +2,7 @@
 #include "engine/Device/Device.h"
 #include "engine/UI/Controls/InputField.h"
 #include "game/App/Configuration/RemoteConfigService.h"
+#include "game/Scenes/BetaTestersClub/BetaTestersClub.h"
 #include "tests/support/Game/GameTest.h"
 #include "tests/support/Network/LoopbackServer.h"
 
@@ -141,6 +142,23 @@ TEST_F(BetaClubTest, TheEntryShowsOnlyWhenTheClubIsOnAndMoreLevelsAreDoneThanItA
     WaitForScene(Content::Keys::BetaClub);
     Tap("back");
     WaitForScene(Content::Keys::ParentsSection);
+}
+
+TEST_F(BetaClubTest, AVisitCountsOnceAndACounterWithoutAVariableIsAnError) {
+    const auto visits = std::make_shared<Vastrum::Infrastructure::Variables::GlobalIntegerVariable>();
+    const auto visit = [&](const auto& variable) {
+        Await(Scenes::Load("Club", [variable](SceneObject& root) {
+            root.Add<Vastrum::App::VisitsCounter>().visitsCounterVariable = variable;
+        }));
+        Step(3);
+    };
+
+    visit(visits);
+    visit(visits);
+    EXPECT_EQ(visits->Value(), 2);
+
+    visit(nullptr);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("MissingReferenceError")));
 }
 
 } // namespace

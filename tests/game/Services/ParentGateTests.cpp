@@ -76,5 +76,20 @@ TEST_F(ParentGateTest, LeavingTheSceneCancelsTheChallengeWithoutAVerdict) {
     EXPECT_THAT(Events(), Contains(StartsWith("ParentGate")).Times(1));
 }
 
+TEST_F(ParentGateTest, ASceneTakesBackThePassOfItsOwnContextAndRecordsNoOther) {
+    using namespace Vastrum::Zephrane::App::UI;
+    const auto resetFor = [&](const char* context) {
+        Scenes::Active().AddChild("Reset").Add<ResetParentGateStateForCurrentScene>().context = context;
+        Step();
+        return ParentGateScenesGuard::ChallengeUserHistory();
+    };
+    const Task<bool> result = Challenge();
+    PassParentGate();
+    ASSERT_TRUE(Await(result));
+
+    EXPECT_THAT(resetFor("Garden"), ElementsAre(Pair("Shop", true)));
+    EXPECT_THAT(resetFor("Shop"), ElementsAre(Pair("Shop", false)));
+}
+
 } // namespace
 } // namespace Testing

@@ -1,4 +1,5 @@
 #include "engine/Device/Device.h"
+#include "engine/Storage/KeyValueStore.h"
 #include "game/App/Configuration/RemoteConfigService.h"
 #include "tests/support/Game/GameTest.h"
 #include "tests/support/Network/LoopbackServer.h"
@@ -49,7 +50,7 @@ TEST_F(RemoteSettingsTest, AnAnswerIsAppliedAndReportedWithItsChangesAndExperime
 
     BootUntilFetched();
 
-    EXPECT_TRUE(Club().isEnabled.Value());
+    EXPECT_TRUE(Club().IsEnabled().Value());
     EXPECT_THAT(Events(), Contains("RemoteConfigApplied: assignmentId=group-a, environmentId=env, "
                                    "environmentName=production, ZZExperiment_speed=5, BetaTesters_Enabled=True, "
                                    "ZZExperiment_colour=blue, ZZExperiment_ZZExperiment_count=3"));
@@ -78,6 +79,18 @@ TEST_F(RemoteSettingsTest, TheLastAnswerHoldsInARunWithoutANetwork) {
     EXPECT_EQ(Count("RemoteConfigApplied"), 0);
 }
 
+TEST_F(RemoteSettingsTest, AnUnreadableUpdateTimeIsReportedAndTheNextAnswerReplacesIt) {
+    server.Answer("/v1/config", {Settings("{}")});
+    BootUntilFetched();
+    KeyValueStore::Current().SetString(RemoteConfigService::LastUpdateTimeKeyName, "teatime");
+
+    EXPECT_EQ(RemoteConfigService::LastUpdateTime(), MinDateTime);
+    FetchAgain();
+
+    EXPECT_GE(RemoteConfigService::LastUpdateTime(), StartDate);
+    EXPECT_THAT(log.Messages(), Contains(StartsWith("Report exception.")).Times(1));
+}
+
 TEST_F(RemoteSettingsTest, GarbageLeavesTheSettingsAsTheyWere) {
     server.Answer("/v1/config", {Settings(R"({"BetaTesters.NumberOfLevelsToShowAfter": 2})")});
     BootUntilFetched();
@@ -91,7 +104,7 @@ TEST_F(RemoteSettingsTest, GarbageLeavesTheSettingsAsTheyWere) {
 
         EXPECT_ANY_THROW(FetchAgain());
 
-        EXPECT_EQ(Club().numberOfLevelsToShowAfter.Value(), 2);
+        EXPECT_EQ(Club().NumberOfLevelsToShowAfter().Value(), 2);
         EXPECT_EQ(RemoteConfigService::LastUpdateTime(), applied);
         EXPECT_EQ(Count("RemoteConfigApplied"), 1);
     }
@@ -133,11 +146,11 @@ TEST_F(RemoteSettingsTest, SigningInIsTriedAtGrowingIntervalsAndTheLateAnswerApp
     Run(28s);
     EXPECT_EQ(attempts(), 2);
     EXPECT_EQ(SceneName(), "Home");
-    EXPECT_FALSE(Club().isEnabled.Value());
+    EXPECT_FALSE(Club().IsEnabled().Value());
 
     Run(2s);
     awaitEvent("RemoteConfigApplied");
-    EXPECT_TRUE(Club().isEnabled.Value());
+    EXPECT_TRUE(Club().IsEnabled().Value());
     EXPECT_THAT(Events(), Contains(HasSubstr(R"({"attemptNumber":4,"duration")")));
     log.TakeErrors();
 }

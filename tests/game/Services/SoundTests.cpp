@@ -117,7 +117,7 @@ TEST_F(SoundTest, AnUnreadableSwitchIsOnAndLeavesTheOtherAlone) {
 
 TEST_F(SoundTest, TheSameMusicPlaysOnAndTheLastOfQuickRequestsFadesIn) {
     Boot();
-    auto& player = *TheGame().Audio().backgroundMusic;
+    auto& player = TheGame().Audio().BackgroundMusic();
     const AudioSource& source = *player.audioSource;
     Run(1s);
     float quietest = source.volume;
@@ -136,6 +136,28 @@ TEST_F(SoundTest, TheSameMusicPlaysOnAndTheLastOfQuickRequestsFadesIn) {
     EXPECT_EQ(source.clip, AudioClip::Load("win"));
     EXPECT_EQ(source.volume, 0.5f);
     EXPECT_TRUE(source.IsPlaying());
+}
+
+TEST_F(SoundTest, ALevelHasItsOwnMusicAndThePausePanelHasTheSwitches) {
+    BootWithSpeaker();
+    const AudioSource& music = *TheGame().Audio().BackgroundMusic().audioSource;
+    GoToLevel("Addition20", 1);
+    EXPECT_TRUE(IsHeard());
+    EXPECT_EQ(music.clip, AudioClip::Load("level"));
+
+    Tap("pause");
+    EXPECT_FALSE(IsHeard());
+    Tap("MusicSwitch");
+    Tap("SoundSwitch");
+    Tap("pause.resume");
+    EXPECT_FALSE(IsHeard());
+
+    Tap("pause");
+    Tap("MusicSwitch");
+    Tap("level.map");
+    WaitForScene(Content::Keys::LevelsMap);
+    EXPECT_TRUE(IsHeard());
+    EXPECT_EQ(music.clip, AudioClip::Load("menu"));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/Device/Screen.h"
 #include "engine/Storage/KeyValueStore.h"
 #include "game/App/State/GameSettings.h"
+#include "game/App/UI/Helpers/DevelopmentModeObject.h"
 #include "game/Scenes/StartUp/NewInstallationDetector.h"
 #include "tests/support/Device/FakeAndroid.h"
 #include "tests/support/Game/GameTest.h"
@@ -195,6 +196,23 @@ INSTANTIATE_TEST_SUITE_P(StartUp, FailedStartUp,
                          Values(Fault{R"({"store": "Corner shop"})", "Corner shop"},
                                 Fault{R"({"cipherKey": "short"})", "cipherKey"},
                                 Fault{R"({"remoteConfigEnvironments": []})", "no matching element"}));
+
+class BuildOfType : public GameTest, public WithParamInterface<std::string> {};
+
+TEST_P(BuildOfType, AsksForNoEnvironmentAndShowsDevelopmentObjectsOnlyOutsideProduction) {
+    const bool isShown = GetParam() != "Production";
+    Configure(R"({"releaseType": ")" + GetParam() + R"("})");
+    Boot();
+    SceneObject& tools = Scenes::Active().AddChild("Tools");
+    tools.SetActive(!isShown);
+
+    Scenes::Active().AddChild("Switch").Add<DevelopmentModeObject>().developmentObject = tools;
+    Step();
+
+    EXPECT_EQ(tools.IsActive(), isShown);
+}
+
+INSTANTIATE_TEST_SUITE_P(StartUp, BuildOfType, Values("Production", "PreRelease"));
 
 } // namespace
 } // namespace Testing

@@ -7,13 +7,25 @@
 namespace Ondrel::App {
 
 GameRunningState::GameRunningState() {
-    subscriptions.Add(Scenes::Loaded().Subscribe([this](const SceneObject&) { ResumeGame(); }));
+    subscriptions.Add(Scenes::Loaded().Subscribe([this](const SceneObject&) { OnSceneLoaded(); }));
     subscriptions.Add(isPaused.Subscribe(OnStateChanged));
 }
 
 void GameRunningState::OnStateChanged(bool isPaused) {
-    Time::SetScale(isPaused ? 0 : 1);
-    AudioOutput::SetPaused(isPaused);
+    if (isPaused)
+        StopGameTimeLoop();
+    else
+        ResumeGameTimeLoop();
+}
+
+void GameRunningState::StopGameTimeLoop() {
+    Time::SetScale(0);
+    AudioOutput::SetPaused(true);
+}
+
+void GameRunningState::ResumeGameTimeLoop() {
+    Time::SetScale(1);
+    AudioOutput::SetPaused(false);
 }
 
 } // namespace Ondrel::App

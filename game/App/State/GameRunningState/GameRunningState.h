@@ -22,7 +22,10 @@ public:
     void Dispose() { subscriptions.Dispose(); }
 
 private:
+    void OnSceneLoaded() { ResumeGame(); }
     static void OnStateChanged(bool isPaused);
+    static void StopGameTimeLoop();
+    static void ResumeGameTimeLoop();
 
     ReactiveProperty<bool> isPaused{false};
     CompositeDisposable subscriptions;

@@ -10,15 +10,23 @@ namespace Vastrum::App::UI {
 using Infrastructure::Extensions::TimelinePlayerExtensions::PlayAsync;
 namespace SceneObjectExtensions = Ondrel::Core::SceneObjectExtensions;
 
+Task<> PlayShowAnimation(SceneObject& dialog, const CancellationToken& token) {
+    auto* animation = dialog.Find<IShowModalDialogAnimation>();
+    return animation ? animation->ShowDialogWithAnimation(token) : Task<>::Completed();
+}
+
+Task<> PlayHideAnimation(SceneObject& dialog, const CancellationToken& token) {
+    auto* animation = dialog.Find<IHideModalDialogAnimation>();
+    return animation ? animation->HideDialogWithAnimation(token) : Task<>::Completed();
+}
+
 Task<> ModalDialog::ShowWithAnimation(CancellationToken token) {
     SceneObjectExtensions::SetActive(contentObjects, true);
-    if (auto* animation = Owner().Find<IShowModalDialogAnimation>())
-        co_await animation->ShowDialogWithAnimation(token);
+    co_await PlayShowAnimation(Owner(), token);
 }
 
 Task<> ModalDialog::HideWithAnimation(CancellationToken token) {
-    if (auto* animation = Owner().Find<IHideModalDialogAnimation>())
-        co_await animation->HideDialogWithAnimation(token);
+    co_await PlayHideAnimation(Owner(), token);
     SceneObjectExtensions::DisableAll(contentObjects);
 }
 

@@ -6,6 +6,10 @@
 
 namespace Vastrum::App::UI {
 
+/// Each plays the animation that the dialog's object has for it. Without one it completes at once.
+Task<> PlayShowAnimation(SceneObject& dialog, const CancellationToken& token);
+Task<> PlayHideAnimation(SceneObject& dialog, const CancellationToken& token);
+
 /// Gives the button on its object an answer.
 class DialogButton : public Component {
 public:

@@ -23,8 +23,10 @@ public:
 
     static void ResetChallengeUserHistoryForCurrentScene(const std::string& context);
 
-private:
     /// The last result of `CreateAndChallengeUserOnce` in each context.
+    static const std::map<std::string, bool>& ChallengeUserHistory() { return challengeUserHistory; }
+
+private:
     static inline std::map<std::string, bool> challengeUserHistory;
 };
 
