@@ -53,6 +53,10 @@ void BuildLoadingScene(SceneObject& root) {
         .AutoPlay();
 }
 
+void PrepareLoadingScene() {
+    MeltingCover().Prototype().Prepare().Forget();
+}
+
 void Reveal(SceneObject& scene) {
     scene.AddChild("Entry").Add<RunScreenEffectOnStart>().screenEffectTemplate = MeltingCover();
 }

@@ -10,6 +10,9 @@ namespace Content {
 
 void BuildLoadingScene(Engine::SceneObject& root);
 
+/// Starts rasterising the loading screen before it is asked for.
+void PrepareLoadingScene();
+
 /// Has the loading screen melt away over the scene as it starts. Every scene calls this or `RevealAfter`.
 void Reveal(Engine::SceneObject& scene);
 

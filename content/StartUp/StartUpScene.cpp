@@ -4,6 +4,7 @@
 #include "Infrastructure/Runtime/Timeline/Storyboard.h"
 #include "content/Keys.h"
 #include "content/Loading/Cover.h"
+#include "content/Loading/LoadingScene.h"
 #include "content/LogViewer/LogViewer.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/Controls/Button.h"
@@ -34,6 +35,8 @@ void BuildFailureMessage(SceneObject& root) {
 } // namespace
 
 void BuildStartUpScene(SceneObject& root) {
+    // The first frames wait for the graphics driver, which leaves the other cores free.
+    PrepareLoadingScene();
     Kit::Screen(root, "Night").Add<UI::Image>().SetColor(Palette::Night);
 
     // It outlives the scene, so that remote settings which come late still apply.

@@ -17,4 +17,7 @@ Task<> Rasterise(DrawList list);
 /// Has `Rasterise` fill this cache until the subscription ends.
 Subscription RasteriseInto(RasterCache& cache);
 
+/// Frees what was parsed to rasterise the art so far. Sprites stay valid.
+void CloseSheets();
+
 } // namespace Engine

@@ -2,6 +2,7 @@
 
 #include "engine/Base/ProcessWide.h"
 #include "engine/Graphics/Picture.h"
+#include "engine/Graphics/Preparation.h"
 #include "engine/Graphics/Svg/Sheet.h"
 
 #include <map>
@@ -57,6 +58,11 @@ public:
         return pictures.emplace(name, Read(name)).first->second;
     }
 
+    void CloseSheets() const {
+        for (const auto& [file, sheet] : sheets)
+            sheet.Close();
+    }
+
 private:
     std::shared_ptr<const Picture> Read(std::string_view name) {
         const std::string file(name.substr(0, name.find('#')));
@@ -77,6 +83,10 @@ Sprite Sprite::Load(std::string_view name) {
 
 Sprite Sprite::Paint(const Rect& bounds, Painter painter) {
     return Sprite(std::make_shared<PaintedPicture>(bounds, std::move(painter)));
+}
+
+void CloseSheets() {
+    ProcessWide<ArtLibrary>().CloseSheets();
 }
 
 Rect Sprite::Bounds() const {

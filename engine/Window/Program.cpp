@@ -8,6 +8,7 @@
 #include "engine/Device/BuildConfig.h"
 #include "engine/Device/Device.h"
 #include "engine/Device/Screen.h"
+#include "engine/Graphics/Preparation.h"
 #include "engine/Scene/Scenes.h"
 #include "engine/Window/DesktopOpener.h"
 #include "engine/Window/FramePacer.h"
@@ -55,6 +56,12 @@ void RunFrames(Window& window) {
     }
 }
 
+/// A scene is rasterised by the time it is activated, and that leaves megabytes behind which nothing needs any more.
+void GiveMemoryBack(const SceneObject& /*scene*/) {
+    CloseSheets();
+    malloc_trim(0);
+}
+
 void Play(const Program& program, const LaunchOptions& options) {
     mallopt(M_MMAP_THRESHOLD, SmallestBlockGivenBack);
     const bool isUsualFolder = options.dataFolder.empty();
@@ -66,6 +73,7 @@ void Play(const Program& program, const LaunchOptions& options) {
         Log::Guarded([] { Application::Current().quitting.Emit(); });
         Scenes::UnloadAll();
     });
+    const Subscription thrift = Scenes::Loaded().Subscribe(GiveMemoryBack);
     program.start();
     RunFrames(window);
 }

@@ -66,6 +66,11 @@ void Sheet::Draw(cairo_t* context, const std::string& id) const {
     });
 }
 
+void Sheet::Close() const {
+    if (const std::unique_lock lock(documentInUse, std::try_to_lock); lock)
+        document.reset();
+}
+
 RsvgHandle* Sheet::Document() const {
     if (!document)
         Checked(path, "<svg>", [&](GError** error) {

@@ -22,6 +22,9 @@ public:
     Rect MeasureInk(const std::string& id) const;
     void Draw(cairo_t* context, const std::string& id) const;
 
+    /// Frees the parsed document, which is many times the size of its text, until it is next needed.
+    void Close() const;
+
 private:
     RsvgHandle* Document() const;
 
