@@ -32,7 +32,7 @@ void GrumkinManners::HopIn() const {
         body.SetLocalPosition(landing + Vector2{HopLength * left, 4 * HopHeight * progress * left});
     };
     place(0);
-    Tween::Start(body, HopDuration, [place] { return place; }).SetEase(Ease::Linear);
+    Tween::Start(body, HopDuration, [place] { return Tween::Apply(place); }).SetEase(Ease::Linear);
 }
 
 } // namespace Content

@@ -114,6 +114,7 @@ void BuildGrumkin(SceneObject& root, const GrumkinKind& kind) {
 
 std::vector<Template> GrumkinTemplates() {
     std::vector<Template> templates;
+    templates.reserve(GrumkinKinds.size());
     for (const GrumkinKind& kind : GrumkinKinds)
         templates.emplace_back(kind.name, [&kind](SceneObject& root) { BuildGrumkin(root, kind); });
     return templates;
