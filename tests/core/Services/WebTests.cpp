@@ -74,10 +74,17 @@ TEST_F(Web, OnlyStatus200IsASuccessAndOnlyFailedTransfersAreReported) {
     EXPECT_EQ(diagnostics.reports[2].properties.At("response.result"), "ConnectionError");
 }
 
-TEST_F(Web, APostThatIsNeverAnsweredTimesOut) {
-    const auto impatient = BuildConfig::Override(R"({"requestTimeoutSeconds": 0.2})");
+TEST_F(Web, APostThatIsNeverAnsweredTimesOutWithoutHoldingUpTheFrames) {
+    const auto impatient = BuildConfig::Override(R"({"requestTimeoutSeconds": 1})");
     server.Answer("/", {Testing::HttpAnswer::Silence()});
-    EXPECT_EQ(Post(server.Url("/")), RestApiServiceResult(0));
+    const auto rest = std::make_shared<Services::RestApiService>(diagnostics, app, build);
+    const auto posting = rest->Post(server.Url("/"), {{"Email", "a@b.example"}});
+
+    // The server reads only between frames: it sees the request while the post waits only if no frame waited for it.
+    Testing::RunNetworkUntil([&] { return !server.Requests().empty(); });
+    EXPECT_FALSE(posting.IsCompleted());
+
+    EXPECT_EQ(AwaitNetwork(posting), RestApiServiceResult(0));
     EXPECT_EQ(diagnostics.reports.at(0).properties.At("response.error"), "Timeout was reached");
 }
 
