@@ -171,6 +171,12 @@ TEST_F(SkeletonBehaviourTest, AGraphicIsFittedToItsRectangleWithoutDistortion) {
         Step();
         EXPECT_THAT(fit.skeletonGraphic->GetSkeleton().scale, IsAt(scale, scale));
     }
+
+    // A flat reference has no shape to keep: dividing by its height would give the skeleton no scale at all.
+    fit.skeletonGraphic->Rectangle().SetSize({100, 100});
+    fit.initialRectWithBounds = Rect::Around({0, 0}, {100, 0});
+    EXPECT_FALSE(fit.RespectRectTranform());
+    EXPECT_THAT(fit.skeletonGraphic->GetSkeleton().scale, IsAt(3, 3));
 }
 
 TEST_F(SkeletonBehaviourTest, AGraphicThatShowsNothingGivesNoReference) {
