@@ -95,6 +95,55 @@ TEST_F(SectionTest, TheLevelTablesFollowTheirDesign) {
     EXPECT_EQ(ModeOf(BaseSectionLevelsConfig(), -1), (GameMode{10, 20s, 15s, Choice}));
 }
 
+/// Every level of every section's table, written as the designers lay a section out: one letter a level, from level
+/// 1 to 60. The letter gives the spawn delay (a: 20 s, b: 15 s, c: 18 s), and a capital means the keypad.
+TEST_F(SectionTest, EveryLevelOfEverySectionIsAsDesigned) {
+    const std::pair<std::shared_ptr<const ISectionLevelsConfig>, std::string_view> sections[] = {
+        {std::make_shared<AdditionTo20LevelsConfig>(), "aaAaaaaaaAaaAaaAaAaAaAbbbbbbbb"
+                                                       "aaAaaAaAaaaAaaaAaaaaaaaaaaaAaA"},
+        {std::make_shared<AdditionTo100LearningLevelsConfig>(), "aaaAaAaaaAaAaaaAaAaaaAaaAaaaAa"
+                                                                "aAaaaAaaAaaaAaaAaaaAaaAaaaAaaA"},
+        {std::make_shared<AdditionTo100PracticeLevelsConfig>(), "aaaAaaaAaaAaaAaaAaaAbbbbaaAaaA"
+                                                                "aaAbbbaaaaaaaaaaaaaaaaaaaaaAaA"},
+        {std::make_shared<SubtractionTo20LevelsConfig>(), "aaAaaAaaAaaaaaAaaAaaAaAaAaAbbb"
+                                                          "bbbbbbaaAaaAaAaAaaaaaaaaaaaAaA"},
+        {std::make_shared<SubtractionTo100LearningLevelsConfig>(), "aaaAaAaaaAaAaaaAaAaaaAaAaaaAaA"
+                                                                   "aaaAaAaaaAaAaaaAaAaaaAaAaaaAaA"},
+        {std::make_shared<SubtractionTo100PracticeLevelsConfig>(), "aaaAaaaAaaAaaAaaAaaAaAbbbbbaaA"
+                                                                   "aaAaaAbbbbaaaaaaaaaaaaaaaaaAaA"},
+        {std::make_shared<MultiplicationLearningLevelsConfig>(), "aAaaAaaaaAaaAaaaaAaaAaaaAaaAaa"
+                                                                 "aAaaAaaaAaaAaaaAaaAaaaAaaAaaaA"},
+        {std::make_shared<MultiplicationPracticeLevelsConfig>(), "aaAaaAaaAaaAaaAaAaAaAbbbbbaaAa"
+                                                                 "aAaaAbbbbbaaaaabbbbbaAaAaAaAaA"},
+        {std::make_shared<DivisionLevelsConfig>(), "aaAaaAaaAaaAaaAaAaAaAbbbbbaaAa"
+                                                   "AbbbaaAaAbbbaaaaabbbbaaaaaaAaA"},
+        {std::make_shared<ExponentiationLevelsConfig>(), "aaaaaaaaAaaAaaaaaaaAaaAaaAaaAa"
+                                                         "aAaaAaaaaaaAaaAaaAaaAaaaaaaAaA"},
+        {std::make_shared<FractionLevelsConfig>(), "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"
+                                                   "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"},
+        {std::make_shared<MixedTo20LevelsConfig>(), "aaAaaAaAbbbbbbaaAaaAaaAbbbbbaa"
+                                                    "AaaAaaAaaaaaaaaaaaaaaaaaaaaAaA"},
+        {std::make_shared<MixedTo100_1LevelsConfig>(), "aaAaaAaaAbbbbbbaaAaaAbbbbaaAaa"
+                                                       "AaaAaaAaaAaaAaaaaaaaaaaaaaaAaA"},
+        {std::make_shared<MixedTo100_2LevelsConfig>(), "aaaaaaaAaaAaAaAbbbbbaaAaaAaAaA"
+                                                       "aaAaAaaAaaAaaaAaaAaaaaaaaaaAaA"},
+        {std::make_shared<MixedTo1000LevelsConfig>(), "cccAbcccAbcccAbcccAbcccAbcccbc"
+                                                      "ccbcccAbcccAbccAbccAbccAbaaAaA"},
+    };
+    const std::map<char, std::chrono::seconds> delays{{'a', 20s}, {'b', 15s}, {'c', 18s}};
+
+    for (const auto& [table, design] : sections) {
+        const ISectionLevelsConfig& levels = *table;
+        ASSERT_EQ(design.size(), 60U);
+        for (int level = 1; level <= 60; ++level) {
+            const char letter = design[level - 1];
+            const GameMode designed{level <= 5 ? 7 : 10, 20s, delays.at(static_cast<char>(std::tolower(letter))),
+                                    std::isupper(letter) != 0 ? Input : Choice};
+            EXPECT_EQ(ModeOf(levels, level), designed) << typeid(levels).name() << ", level " << level;
+        }
+    }
+}
+
 TEST_F(SectionTest, TheOneMonsterSwitchWorksOnlyOutsideProduction) {
     Ondrel::DevelopmentSettings::SetOneGrumkinPerLevelEnabled(true);
     PlayEarlierRun([&] {
