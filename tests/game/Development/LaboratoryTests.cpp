@@ -92,6 +92,12 @@ TEST_F(Laboratory, ANewMonsterResetsAllChoicesAndANewWalkOnlyThePace) {
 
     Choose("Grumkins", "Jelly");
     EXPECT_THAT(VisibleTexts(), IsSupersetOf({"honey", "ooze", "ooze-slow"}));
+
+    Choose("Walks", "bounce");
+    LaboratoryController& laboratory = Controller();
+    laboratory.SetEnabled(false);
+    laboratory.SetEnabled(true);
+    EXPECT_THAT(VisibleTexts(), IsSupersetOf({"Jelly", "honey", "ooze", "ooze-slow"}));
 }
 
 TEST_F(Laboratory, OnATabletMonstersSetOutFromTheEdgeOfTheView) {

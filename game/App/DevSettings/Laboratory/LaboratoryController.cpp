@@ -21,7 +21,9 @@ void Refill(UI::Dropdown& dropdown, const auto& items, auto nameOf) {
 
 Task<> LaboratoryController::OnActivate() {
     originalSpawnPosition = spawnPosition->Position();
-    Refill(*typeDropdown, grumkins, &Template::Name);
+    // A laboratory that is enabled again keeps the monster it had, but not its walk or skin.
+    typeDropdown->SetOptions(
+        OptionDataListExtensions::ToOptionDataList(grumkins | std::views::transform(&Template::Name)));
     SwitchDropdownOptions(true);
     Keep(typeDropdown->ValueChanged().Subscribe([this](int) { SwitchDropdownOptions(true); }));
     Keep(walkAnimationDropdown->ValueChanged().Subscribe([this](int) { SwitchDropdownOptions(false); }));
