@@ -1,6 +1,5 @@
 #include "game/App/DevSettings/Bench/ProblemItem.h"
 
-#include "Infrastructure/Runtime/Extensions/Lists/ListExtensions.h"
 #include "game/App/DevSettings/Bench/ProblemTest.h"
 
 namespace Ondrel::KeltorMath::Problems {
@@ -12,9 +11,7 @@ void ProblemItem::SetProblem() {
 
     ComplexArithmeticProblem& problem = currentProblem.emplace(problemGenerator->GenerateNewProblem());
     problemDisplay->DisplayProblem(problem.ProblemText(), false, problemLifetime.Token()).Forget();
-    Vastrum::Infrastructure::Extensions::ListExtensions::Shuffle(problem.Options());
-    for (std::size_t index = 0; index < answerOptions.size(); ++index)
-        answerOptions[index]->SetAnswerOption(problem.Options().at(index));
+    DealAnswerOptions(problem.Options(), answerOptions);
     SetAnswersInteractable(true);
     background->SetColor(defaultColor);
 }

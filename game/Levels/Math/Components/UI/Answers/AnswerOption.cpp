@@ -1,5 +1,6 @@
 #include "game/Levels/Math/Components/UI/Answers/AnswerOption.h"
 
+#include "Infrastructure/Runtime/Extensions/Lists/ListExtensions.h"
 #include "Infrastructure/Runtime/Extensions/TweenExtensions.h"
 #include "engine/Async/Waits.h"
 
@@ -39,6 +40,12 @@ Task<> AnswerOption::FadeBackground(Color target, const CancellationToken& token
         image, [&image] { return image.GetColor(); }, [&image](Color color) { image.SetColor(color); }, target,
         FlashFade);
     return Vastrum::Infrastructure::Extensions::AsyncTaskExtensions::ToAsyncTask(fade, token);
+}
+
+void DealAnswerOptions(std::vector<ProblemOption>& options, const std::vector<Ref<AnswerOption>>& buttons) {
+    Vastrum::Infrastructure::Extensions::ListExtensions::Shuffle(options);
+    for (std::size_t index = 0; index < buttons.size(); ++index)
+        buttons[index]->SetAnswerOption(options.at(index));
 }
 
 } // namespace Ondrel::KeltorMath::Problems

@@ -40,4 +40,8 @@ private:
     ProblemOption value;
 };
 
+/// Shuffles the options in place and shows them on the buttons in their new order. There are no more buttons than
+/// options.
+void DealAnswerOptions(std::vector<ProblemOption>& options, const std::vector<Ref<AnswerOption>>& buttons);
+
 } // namespace Ondrel::KeltorMath::Problems

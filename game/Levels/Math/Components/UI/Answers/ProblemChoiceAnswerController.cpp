@@ -1,6 +1,5 @@
 #include "game/Levels/Math/Components/UI/Answers/ProblemChoiceAnswerController.h"
 
-#include "Infrastructure/Runtime/Extensions/Lists/ListExtensions.h"
 #include "engine/Async/Combinators.h"
 
 namespace Ondrel::KeltorMath::Problems {
@@ -16,10 +15,7 @@ void ProblemChoiceAnswerController::UpdateCurrentProblem(ComplexArithmeticProble
     answersDisappearTimeline->Stop();
     EnableAbilityToAnswer();
 
-    std::vector<ProblemOption>& options = CurrentProblem().Options();
-    Vastrum::Infrastructure::Extensions::ListExtensions::Shuffle(options);
-    for (std::size_t index = 0; index < answerOptions.size(); ++index)
-        answerOptions[index]->SetAnswerOption(options.at(index));
+    DealAnswerOptions(CurrentProblem().Options(), answerOptions);
 }
 
 Task<> ProblemChoiceAnswerController::CheckAnswer(Ref<AnswerOption> answerOption, CancellationToken cancellationToken) {
