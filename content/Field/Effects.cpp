@@ -55,7 +55,8 @@ void BuildSkull(SceneObject& root) {
 
     auto& floating = root.Add<FloatingEffect>();
     floating.target = rising.GetTransform();
-    floating.height = 2;
+    // Above the tallest grumkin's middle this still clears the problem.
+    floating.height = 1.5f;
     floating.speed = Ghost::Life;
 
     auto& springing = root.Add<Ondrel::MirrowfenGame::Tasks::TweenLocalScaleOneByOneFromZeroToOne>();
@@ -121,17 +122,18 @@ ParticleStyle FallingLeaves() {
             .drag = 3.6f};
 }
 
+/// They rise less than two units above the burst, and thin out as they go, so that none drifts over the problem.
 ParticleStyle RisingBubbles() {
     return {.sprites = EffectSprites({"bubble"}),
             .burst = 24,
-            .distance = {0.2f, 0.8f},
-            .speed = {2.5f, 8},
-            .lifetime = {0.8f, 1.7f},
-            .scale = {0.45f, 1.3f},
-            .gravity = -2.2f,
+            .distance = {0.2f, 0.6f},
+            .speed = {2, 5},
+            .lifetime = {0.8f, 1.4f},
+            .scale = {0.45f, 1.2f},
+            .gravity = -1.2f,
             .drag = 4,
             .startGrowth = 0.8f,
-            .fade = 0.08f};
+            .fade = 0.35f};
 }
 
 ParticleStyle ThrownConfetti() {

@@ -5,6 +5,7 @@
 #include "content/Kit/Pictures.h"
 #include "content/Kit/Texts.h"
 #include "engine/UI/Canvas.h"
+#include "game/App/Audio/AudioControls.h"
 
 namespace Content::Kit {
 namespace {
@@ -16,6 +17,8 @@ constexpr Insets WindowPadding{72, 104, 72, 84};
 
 Node AddDimmedScreen(SceneObject& root, int layer) {
     root.Add<UI::Canvas>(layer);
+    // A soft bubble as the window pops up.
+    root.Add<Ondrel::Audio::PlayUISoundOnEnable>().audioClip = AudioClip::Load("pop");
     const Node content = Node(root).Child("Content");
     content.Add<UI::Image>().SetColor(Palette::Dimmer);
     return content;

@@ -34,6 +34,11 @@ void PlayUISound::PlayOn(const Observable<PointerEvent>& events) {
     }));
 }
 
+void PlayUISoundOnEnable::OnEnable() {
+    if (Game::HasInstance())
+        Game::Instance().Audio().UI().PlayOneShot(audioClip);
+}
+
 Task<> PlayUISoundOnPointerClick::OnActivate() {
     PlayOn(OnPointerClickAsObservable(selectable));
     co_return;

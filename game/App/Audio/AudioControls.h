@@ -64,6 +64,16 @@ class PlayUISoundOnPointerDown final : public PlayUISound {
     Task<> OnActivate() override;
 };
 
+/// Plays a sound on the interface's player whenever its object is switched on, as a dialog opens. It is silent before
+/// there is an audio service.
+class PlayUISoundOnEnable final : public Component {
+public:
+    AudioClip audioClip;
+
+private:
+    void OnEnable() override;
+};
+
 /// Gives a thing in the world a sound when it is touched.
 class PlayAudioClipOnPointerDown final : public Core::ReactiveBaseComponent {
 public:
