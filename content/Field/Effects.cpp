@@ -108,12 +108,14 @@ ParticleStyle Puff() {
             .fade = 0.1f};
 }
 
+// Thrown up from the middle of the tallest grumkin, no scrap may reach the problem over the field.
+
 ParticleStyle FallingLeaves() {
     return {.sprites = EffectSprites({"leaf", "leaf", "leaf-autumn"}),
             .burst = 26,
             .distance = {0.2f, 0.7f},
             .direction = {-30, 210},
-            .speed = {4, 10},
+            .speed = {4, 8},
             .lifetime = {1.1f, 1.7f},
             .angle = {0, 360},
             .spin = {-260, 260},
@@ -122,7 +124,6 @@ ParticleStyle FallingLeaves() {
             .drag = 3.6f};
 }
 
-/// They rise less than two units above the burst, and thin out as they go, so that none drifts over the problem.
 ParticleStyle RisingBubbles() {
     return {.sprites = EffectSprites({"bubble"}),
             .burst = 24,
@@ -142,7 +143,7 @@ ParticleStyle ThrownConfetti() {
             .burst = 40,
             .distance = {0.1f, 0.6f},
             .direction = {-10, 190},
-            .speed = {5, 14},
+            .speed = {5, 11},
             .lifetime = {1.1f, 1.6f},
             .angle = {0, 360},
             .spin = {-480, 480},

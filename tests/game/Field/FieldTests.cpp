@@ -1,3 +1,4 @@
+#include "engine/Particles/ParticleSystem.h"
 #include "game/Environment/Scenery.h"
 #include "tests/game/Field/FieldTest.h"
 #include "tests/support/Random/ScriptedDraws.h"
@@ -137,6 +138,39 @@ TEST_F(FieldTest, TheStarReachesItsGrumkinAsThatBurstsAndAllSettlesAgain) {
         Run(2s);
         EXPECT_EQ(countSkulls(), 0);
         EXPECT_EQ(Camera::Main()->GetTransform().Position(), cameraAtRest);
+    }
+}
+
+/// The problem's panel reaches this far down from the top of the view, on every shape of screen.
+constexpr float ProblemPanelDepth = 2.8f;
+
+/// The highest that anything of a burst reaches, over its whole life.
+float HighestScrap(SceneObject& burst, std::function<void()> step) {
+    float highest = -std::numeric_limits<float>::max();
+    const auto skulls = [] { return std::ranges::count(Scenes::Active().Children(), "Skull", &SceneObject::name); };
+    burst.SetActive(true);
+    for (int frame = 0; frame < 120 && (frame < 3 || skulls() > 0); ++frame, step()) {
+        for (ParticleSystem* system : burst.FindAllInChildren<ParticleSystem>())
+            for (const Particle& particle : system->Particles())
+                highest = std::max(highest, particle.position.y + particle.scale * 0.32f);
+        for (const auto& object : Scenes::Active().Children())
+            if (object->name == "Skull")
+                for (SpriteRenderer* picture : object->FindAllInChildren<SpriteRenderer>())
+                    highest = std::max(highest, picture->GetTransform().Position().y + 0.44f);
+    }
+    burst.SetActive(false);
+    return highest;
+}
+
+TEST_F(FieldTest, NoBurstOfAnyGrumkinRisesOverTheProblem) {
+    for (const glm::ivec2 screen : {Phone, WidePhone, Tablet}) {
+        Enter(screen);
+        const float panelBottom = View().max.y - ProblemPanelDepth;
+        for (const Template& kind : field.spawner->enemiesPool) {
+            auto& grumkin = Instantiate(kind, field.spawner->spawnPosition->Position()).Get<Monster>().Grumkin();
+            for (const Ref<SceneObject>& burst : grumkin.deathEffects)
+                EXPECT_LT(HighestScrap(*burst, [this] { Step(); }), panelBottom) << kind.Name() << " " << burst->name;
+        }
     }
 }
 
