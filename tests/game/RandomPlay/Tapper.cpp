@@ -184,9 +184,15 @@ void Tapper::AnswerRightly() {
 }
 
 void Tapper::TypeAYearOfBirth() {
-    if (FirstActiveComponent<Vastrum::Zephrane::App::UI::ParentGatePanel>())
-        for (const char* key : {"backspace", "backspace", "backspace", "backspace", "1", "9", "8", "5"})
-            TapIfReachable(key);
+    if (!FirstActiveComponent<Vastrum::Zephrane::App::UI::ParentGatePanel>())
+        return;
+    constexpr int ChildsAge = 8;
+    const std::chrono::year_month_day today(std::chrono::floor<std::chrono::days>(Clock::LocalNow()));
+    const int year = atTheGate == AtTheGate::GrownUp ? 1985 : static_cast<int>(today.year()) - ChildsAge;
+    for (int deleted = 0; deleted < 4; ++deleted)
+        TapIfReachable("backspace");
+    for (const char digit : std::to_string(year))
+        TapIfReachable(std::string(1, digit));
 }
 
 bool Tapper::TapIfReachable(std::string_view name) {

@@ -9,7 +9,11 @@ namespace Testing {
 /// A toddler with the device: taps, drags and mashes whatever there is, and waits for nothing.
 class Tapper {
 public:
-    Tapper(GameDriver& game, unsigned seed) : game(game), dice(seed) {}
+    /// Who answers the parents' gate: a grown-up gives a year that passes, a child its own.
+    enum class AtTheGate { GrownUp, Child };
+
+    Tapper(GameDriver& game, unsigned seed, AtTheGate atTheGate = AtTheGate::GrownUp)
+        : game(game), dice(seed), atTheGate(atTheGate) {}
 
     /// Does one thing, which takes at least a frame.
     void Act();
@@ -49,6 +53,7 @@ private:
 
     GameDriver& game;
     std::mt19937 dice;
+    AtTheGate atTheGate;
 };
 
 } // namespace Testing
