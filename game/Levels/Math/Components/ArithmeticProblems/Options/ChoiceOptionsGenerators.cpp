@@ -132,15 +132,4 @@ std::vector<int> ChoiceOptionsWithZeroMultiplierGenerator::Generate(const Arithm
     return Shuffled(std::move(options));
 }
 
-std::vector<int> GenerateNearbyOptions(int answer, int reach) {
-    const auto drawNearby = [=] {
-        const int distance = Draw(1, reach - 1);
-        return TossCoin() ? answer - distance : answer + distance;
-    };
-    std::vector<int> options = StartOptions(answer);
-    options.push_back(TossCoin() && answer > 10 ? answer - 10 : answer + 10);
-    FillDistinct(options, OptionsCount, [&] { return DrawUntil(drawNearby, [](int value) { return value >= 1; }); });
-    return options;
-}
-
 } // namespace Ondrel::KeltorMath::Problems

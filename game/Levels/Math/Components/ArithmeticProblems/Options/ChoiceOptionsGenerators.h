@@ -63,7 +63,4 @@ public:
     std::vector<int> Generate(const ArithmeticProblem& problem) const override;
 };
 
-/// For large products and quotients: the answer, one that is ten away, and two that are less than `reach` away.
-std::vector<int> GenerateNearbyOptions(int answer, int reach);
-
 } // namespace Ondrel::KeltorMath::Problems
