@@ -10,6 +10,11 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// No address has more than 254 characters once its domain is in ASCII, and its UTF-8 form takes at most four bytes for
+// each of them. A longer text is refused at once, so that a whole page pasted into the field never holds up a frame.
+constexpr std::size_t LongestAddress = 254;
+constexpr std::size_t LongestTypedAddress = 4 * LongestAddress;
+
 std::optional<std::string> WithAsciiDomain(std::string_view email) {
     static const Engine::Regex DomainPattern("(@)(.+)$", {.timeLimit = 200ms});
     const auto match = DomainPattern.Find(email);
@@ -26,9 +31,11 @@ std::optional<std::string> WithAsciiDomain(std::string_view email) {
 bool IsValidEmail(std::string_view email) {
     static const Engine::Regex AddressPattern(R"(^[^@\s]+@[^@\s]+\.[^@\s]+$)",
                                               {.ignoreCase = true, .timeLimit = 250ms});
+    if (email.size() > LongestTypedAddress)
+        return false;
     try {
         const auto address = WithAsciiDomain(email);
-        return address && AddressPattern.IsMatch(*address);
+        return address && address->size() <= LongestAddress && AddressPattern.IsMatch(*address);
     } catch (const Engine::RegexTimeoutError&) {
         return false;
     }

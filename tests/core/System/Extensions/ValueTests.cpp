@@ -41,6 +41,13 @@ TEST(Texts, EmailAddressesAreToldByShape) {
         EXPECT_FALSE(IsValidEmail(email)) << email;
 }
 
+TEST(Texts, AnEmailAddressHasAtMost254Characters) {
+    const std::string mailbox = "a@" + std::string(61, 'b') + ".example";
+    EXPECT_TRUE(IsValidEmail(std::string(254 - mailbox.size(), 'm') + mailbox));
+    EXPECT_FALSE(IsValidEmail(std::string(255 - mailbox.size(), 'm') + mailbox));
+    EXPECT_FALSE(IsValidEmail(std::string(1 << 20, 'm') + mailbox));
+}
+
 TEST(Texts, AreCapitalisedAndSplit) {
     EXPECT_EQ(FirstCharToUpper("ёж ёж"), "Ёж ёж");
     EXPECT_RAISES(FirstCharToUpper(""), Engine::ArgumentError, "input cannot be empty");
