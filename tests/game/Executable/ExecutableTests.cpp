@@ -10,6 +10,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <regex>
 #include <thread>
 
 namespace Testing {
@@ -83,8 +84,19 @@ TEST_F(ExecutableTest, AClickGoesFromHomeToAMapAndTheGameQuitsCleanly) {
     EXPECT_EQ(EndProgram(), 0);
     EXPECT_THAT(Output(), AllOf(HasSubstr("Subtraction20"), Not(ContainsRegex("Error|Exception"))));
     EXPECT_TRUE(KeyValueStore(data).HasKey("App.IsNewInstall")) << "quitting saves the store";
-    EXPECT_TRUE(exists(prefix / "share/applications/grumkin-math.desktop"));
-    EXPECT_TRUE(exists(prefix / "share/icons/hicolor/scalable/apps/grumkin-math.svg"));
+}
+
+TEST_F(ExecutableTest, TheDesktopEntryIsValidAndNamesTheInstalledProgramAndIcon) {
+    const fs::path entry = prefix / "share/applications/grumkin-math.desktop";
+    ASSERT_EQ(std::system(fmt::format("desktop-file-validate '{}'", entry.string()).c_str()), 0);
+
+    const std::string text = Files::Read(entry);
+    const auto value = [&](const std::string& key) {
+        std::smatch found;
+        return std::regex_search(text, found, std::regex("\\n" + key + "=(.+)\\n")) ? found[1].str() : "";
+    };
+    EXPECT_TRUE(is_regular_file(prefix / "bin" / value("Exec")));
+    EXPECT_TRUE(exists(prefix / "share/icons/hicolor/scalable/apps" / (value("Icon") + ".svg")));
 }
 
 } // namespace
