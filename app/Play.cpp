@@ -1,17 +1,14 @@
 #include "app/Play.h"
 
 #include "content/Catalogue.h"
-#include "engine/Audio/AudioOutput.h"
 #include "engine/Device/BuildConfig.h"
 #include "engine/Window/Program.h"
 
 namespace App {
 
 int Play(std::string_view flavour, int argumentCount, char** arguments) {
-    Engine::Subscription sound;
     const auto start = [&] {
         Engine::BuildConfig::Select(flavour);
-        sound = Engine::AudioOutput::OpenSoundCard();
         Content::FillCatalogue();
         Content::StartGame();
     };

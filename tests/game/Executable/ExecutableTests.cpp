@@ -36,6 +36,7 @@ public:
             return;
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         fs::current_path("/");
+        setenv("ALSOFT_DRIVERS", "none", 1);
         if (std::freopen(output.c_str(), "w", stderr))
             execl((prefix / "bin/grumkin-math").c_str(), "grumkin-math", "--data-dir", data.c_str(), nullptr);
         _exit(EXIT_FAILURE);
@@ -82,7 +83,11 @@ TEST_F(ExecutableTest, AClickGoesFromHomeToAMapAndTheGameQuitsCleanly) {
     RepeatUntilLogged("[MapOpened]", [&] { VirtualDisplay::Act("Grumkin Math", click); });
 
     EXPECT_EQ(EndProgram(), 0);
-    EXPECT_THAT(Output(), AllOf(HasSubstr("Subtraction20"), Not(ContainsRegex("Error|Exception"))));
+    const std::string output = Output();
+    EXPECT_THAT(output, AllOf(HasSubstr("Subtraction20"), Not(ContainsRegex("Error|Exception"))));
+    const std::regex silent("no sound card");
+    EXPECT_EQ(std::distance(std::sregex_iterator(output.begin(), output.end(), silent), std::sregex_iterator()), 1)
+        << "the sound card is opened once";
     EXPECT_TRUE(KeyValueStore(data).HasKey("App.IsNewInstall")) << "quitting saves the store";
 }
 
