@@ -19,6 +19,8 @@ using Microseconds = std::chrono::duration<double, std::micro>;
 constexpr const char* PlayedSection = "Addition100.Practice";
 constexpr int NumberOfLevels = 60;
 constexpr int WarmUpLevels = 5;
+/// By then the log viewer's record of the latest lines is full, so that growth after it would be a leak.
+constexpr int LateLevel = 55;
 constexpr int LevelsPerLoss = 10;
 constexpr Seconds ThinkingTime = 1s;
 
@@ -134,12 +136,15 @@ void PlayAWholeSection(benchmark::State& state) try {
     meter.Begin();
 
     Memory warm;
+    Memory late;
     int slowestTap = 0;
     for ([[maybe_unused]] const auto once : state)
         for (int level = 1; level <= NumberOfLevels; ++level) {
             slowestTap = std::max(slowestTap, PlayLevel(game, level));
             if (level == WarmUpLevels)
                 warm = MeasureAtHome(game);
+            if (level == LateLevel)
+                late = MeasureAtHome(game);
         }
 
     const Memory last = MeasureAtHome(game);
@@ -147,6 +152,7 @@ void PlayAWholeSection(benchmark::State& state) try {
     state.counters["tap_frames"] = slowestTap;
     state.counters["objects_growth_%"] = 100 * (last.objects / warm.objects - 1);
     state.counters["heap_growth_%"] = 100 * (last.heap / warm.heap - 1);
+    state.counters["late_heap_growth_%"] = 100 * (last.heap / late.heap - 1);
     state.counters["heap_kB"] = last.heap / 1000;
 } catch (const std::exception& error) {
     state.SkipWithError(error.what());
