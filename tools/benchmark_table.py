@@ -42,9 +42,9 @@ FIGURES = [
     Figure("Frames until a tap shows", "play", "PlayAWholeSection", "tap_frames", "", 1),
     Figure("Growth of live objects from level 5 to 60", "play", "PlayAWholeSection", "objects_growth_%", "%", 2),
     Figure("Growth of the heap from level 5 to 60", "play", "PlayAWholeSection", "heap_growth_%", "%", 2),
+    Figure("Growth of the heap from level 55 to 60", "play", "PlayAWholeSection", "late_heap_growth_%", "%", None),
     Figure("The slowest change of language, until shown", "language", "ChangeLanguage/", "time", "ms", 100),
     Figure("The slowest frame of the hang test", "hang_test", "HangTestFrames", "slowest_ms", "ms", 8),
-    Figure("Growth of the heap from level 55 to 60", "play", "PlayAWholeSection", "late_heap_growth_%", "%", None),
     Figure("Resident memory in play", "footprint", "MemoryAndRest", "playing_mb", "MB", 200),
     Figure("Resident memory in play above an empty GL window", "footprint", "MemoryAndRest", "above_bare_window_mb",
            "MB", 75),
@@ -53,8 +53,9 @@ FIGURES = [
 ]
 
 
-def shown(value, unit):
-    text = f"{value:.3g}" if value < 1000 else f"{value:.0f}"
+def shown(value, unit, exact=False):
+    # Two places after the point for two-digit figures, so that 75.03 against a limit of 75 does not show as 75.
+    text = f"{value:g}" if exact else f"{value:.3g}" if value < 10 else f"{value:.2f}" if value < 100 else f"{value:.0f}"
     return f"{text} {unit}".strip().replace(" us", " µs")
 
 
@@ -79,7 +80,7 @@ def main():
     print("| Figure | Limit | Measured |")
     print("|---|---|---|")
     for figure in FIGURES:
-        limit = "–" if figure.limit is None else shown(figure.limit, figure.unit)
+        limit = "–" if figure.limit is None else shown(figure.limit, figure.unit, exact=True)
         print(f"| {figure.name} | {limit} | {measure(figure, results)} |")
 
 
