@@ -1,15 +1,24 @@
+#include "Infrastructure/Runtime/App/Preferences/EncryptedPreferencesDecorator.h"
 #include "engine/Base/Files.h"
 #include "engine/Device/Screen.h"
 #include "engine/Storage/KeyValueStore.h"
+#include "game/App/DevSettings/DevelopmentSettings.h"
+#include "game/Configuration/Sections/Section.h"
+#include "game/Scenes/Level/CompletedLevel.h"
 #include "tests/support/Game/GameTest.h"
+#include "tests/support/Problems/MathText.h"
 #include "tests/support/Window/VirtualDisplay.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <fstream>
+#include <random>
+#include <sstream>
 #include <thread>
 
 namespace Testing {
@@ -19,8 +28,77 @@ using namespace Engine;
 using namespace testing;
 namespace fs = std::filesystem;
 
-/// The game as `cmake --install` leaves it, running in a real window from another working folder.
+/// A build of the game, running in a window of the virtual display from another working folder, with its log in a file.
+class RunningGame {
+public:
+    RunningGame(const fs::path& program, const fs::path& data, fs::path log, glm::ivec2 size = Screen::Current().Size())
+        : output(std::move(log)) {
+        const std::ofstream emptied(output);
+        const std::string sizeOption = fmt::format("{}x{}", size.x, size.y);
+        pid = fork();
+        if (pid != 0)
+            return;
+        // Other threads may hold locks at the fork, so the child calls only what is safe in a signal handler.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        const int file = open(output.c_str(), O_WRONLY);
+        if (chdir("/") == 0 && dup2(file, STDERR_FILENO) >= 0)
+            execl(program.c_str(), "grumkin-math", "--data-dir", data.c_str(), "--size", sizeOption.c_str(), nullptr);
+        _exit(EXIT_FAILURE);
+    }
+
+    RunningGame(const RunningGame&) = delete;
+    RunningGame& operator=(const RunningGame&) = delete;
+    ~RunningGame() { End(SIGKILL); }
+
+    /// Repeats the action until the program has logged the text, for a minute at most.
+    void RepeatUntilLogged(std::string_view text, const std::function<void()>& action = [] {}) const {
+        const auto deadline = std::chrono::steady_clock::now() + 1min;
+        while (Output().find(text) == std::string::npos) {
+            if (std::chrono::steady_clock::now() > deadline)
+                throw Error(fmt::format("The game never logged '{}':\n{}", text, Output()));
+            action();
+            std::this_thread::sleep_for(100ms);
+        }
+    }
+
+    void Act(const std::string& commands) const { VirtualDisplay::Act(pid, "Grumkin Math", commands); }
+
+    void Click(glm::ivec2 point) const {
+        Act(fmt::format("mousemove --window %1 {} {} click 1", point.x, Screen::Current().height - point.y));
+    }
+
+    /// Sends the signal, and gives the status with which the program ended.
+    int End(int signal) {
+        int status = -1;
+        if (pid != 0 && kill(pid, signal) == 0)
+            waitpid(pid, &status, 0);
+        pid = 0;
+        return status;
+    }
+
+    std::string Output() const { return Files::Read(output); }
+
+private:
+    fs::path output;
+    pid_t pid = 0;
+};
+
 class ExecutableTest : public GameTest {
+public:
+    /// Where the thing of that name shows in the game's window, in the scene that shows now.
+    glm::ivec2 PlaceOf(std::string_view name) {
+        Settle();
+        return PointOn(See(name)).value();
+    }
+
+    TemporaryFolder folder;
+    const fs::path data = folder.Path() / "data";
+    const fs::path output = folder.Path() / "output.txt";
+    VirtualDisplay display;
+};
+
+/// The game as `cmake --install` leaves it.
+class InstalledGameTest : public ExecutableTest {
 public:
     void SetUp() override {
         const std::string install =
@@ -28,63 +106,132 @@ public:
         ASSERT_EQ(std::system(install.c_str()), 0);
     }
 
-    void StartProgram() {
-        const std::ofstream emptied(output);
-        program = fork();
-        if (program != 0)
-            return;
-        prctl(PR_SET_PDEATHSIG, SIGKILL);
-        fs::current_path("/");
-        if (std::freopen(output.c_str(), "w", stderr))
-            execl((prefix / "bin/grumkin-math").c_str(), "grumkin-math", "--data-dir", data.c_str(), nullptr);
-        _exit(EXIT_FAILURE);
-    }
-
-    /// Repeats the action until the program has logged the text, for a minute at most.
-    void RepeatUntilLogged(std::string_view text, const std::function<void()>& action) const {
-        const auto deadline = std::chrono::steady_clock::now() + 1min;
-        while (Output().find(text) == std::string::npos) {
-            if (std::chrono::steady_clock::now() > deadline)
-                throw Error(fmt::format("The game never logged '{}':\n{}", text, Output()));
-            action();
-            std::this_thread::sleep_for(300ms);
-        }
-    }
-
-    int EndProgram() const {
-        int status = -1;
-        kill(program, SIGTERM);
-        waitpid(program, &status, 0);
-        return status;
-    }
-
-    std::string Output() const { return Files::Read(output); }
-
-    TemporaryFolder folder;
     const fs::path prefix = folder.Path() / "prefix";
-    const fs::path data = folder.Path() / "data";
-    const fs::path output = folder.Path() / "output.txt";
-    VirtualDisplay display;
-    pid_t program = 0;
 };
 
-TEST_F(ExecutableTest, AClickGoesFromHomeToAMapAndTheGameQuitsCleanly) {
+TEST_F(InstalledGameTest, AClickGoesFromHomeToAMapAndTheGameQuitsCleanly) {
     // A game without a window tells where the tile is.
     Boot();
-    Settle();
-    const glm::ivec2 tile = PointOn(See("Subtraction20")).value();
-    const std::string click =
-        fmt::format("mousemove --window %1 {} {} click 1", tile.x, Screen::Current().height - tile.y);
+    const glm::ivec2 tile = PlaceOf("Subtraction20");
 
-    StartProgram();
-    RepeatUntilLogged("[RemoteConfigLoadedOnStart]", [] {});
-    RepeatUntilLogged("[MapOpened]", [&] { VirtualDisplay::Act("Grumkin Math", click); });
+    RunningGame game(prefix / "bin/grumkin-math", data, output);
+    game.RepeatUntilLogged("[RemoteConfigLoadedOnStart]");
+    game.RepeatUntilLogged("[MapOpened]", [&] { game.Click(tile); });
 
-    EXPECT_EQ(EndProgram(), 0);
-    EXPECT_THAT(Output(), AllOf(HasSubstr("Subtraction20"), Not(ContainsRegex("Error|Exception"))));
+    EXPECT_EQ(game.End(SIGTERM), 0);
+    EXPECT_THAT(game.Output(), AllOf(HasSubstr("Subtraction20"), Not(ContainsRegex("Error|Exception"))));
     EXPECT_TRUE(KeyValueStore(data).HasKey("App.IsNewInstall")) << "quitting saves the store";
     EXPECT_TRUE(exists(prefix / "share/applications/grumkin-math.desktop"));
     EXPECT_TRUE(exists(prefix / "share/icons/hicolor/scalable/apps/grumkin-math.svg"));
+}
+
+/// The development build, in which a stored switch leaves one grumkin in a level: one right answer wins it.
+///
+/// A kill takes a start of the game and a level, some 8 seconds, so the test makes a few unless GRUMKIN_KILLS asks for
+/// more. Give it 200 after a change to saving.
+class KilledGameTest : public ExecutableTest {
+public:
+    static inline const int Kills = std::getenv("GRUMKIN_KILLS") ? std::stoi(std::getenv("GRUMKIN_KILLS")) : 12;
+    static constexpr glm::ivec2 WindowSize{480, 270};
+    static constexpr int Completed = 3;
+    static inline const std::string SectionName = "Subtraction20";
+    static inline const std::string WinDialogShown =
+        fmt::format("[ModalDialog.ShowWithAnimation]: {}", Ondrel::KeltorMath::CompletedLevel::WinDialogKey);
+
+    KilledGameTest() { Screen::Current().width = WindowSize.x, Screen::Current().height = WindowSize.y; }
+
+    /// Where to click on the way, found in a game without a window.
+    struct Places {
+        glm::ivec2 start, tile, stone;
+        std::vector<glm::ivec2> answers;
+    };
+
+    Places FindPlaces() {
+        Places places;
+        Configure(R"({"releaseType": "Editor"})");
+        Launch();
+        places.start = PlaceOf("environment.start");
+        Tap("environment.start");
+        WaitForScene(Content::Keys::Home);
+        places.tile = PlaceOf(SectionName);
+        GoToMap(SectionName);
+        places.stone = PlaceOf(fmt::format("Level_{}", Completed + 1));
+        GoToLevel(SectionName, Completed + 1);
+        for (int button = 1; button <= 4; ++button)
+            places.answers.push_back(PlaceOf(fmt::format("Answer{}", button)));
+        return places;
+    }
+
+    /// The problem's markup and its four options, as the game logs them when it shows a problem.
+    static std::vector<std::string> LoggedProblem(const std::string& log) {
+        constexpr std::string_view Mark = "[ProblemChoiceAnswerController.UpdateCurrentProblem]: ";
+        const std::size_t start = log.rfind(Mark) + Mark.size();
+        std::vector<std::string> parts;
+        std::istringstream line(log.substr(start, log.find('\n', start) - start));
+        for (std::string part; std::getline(line, part, '\t');)
+            parts.push_back(part);
+        return parts;
+    }
+
+    /// Goes from the start to the level, answers rightly, and kills the game that much later.
+    static void PlayAndKill(const Places& places, const fs::path& run, std::chrono::milliseconds delay) {
+        RunningGame game(BUILD_FOLDER "/bin/grumkin-math-dev", run / "data", run / "output.txt", WindowSize);
+        game.RepeatUntilLogged("StartupDevelopmentDialog");
+        game.RepeatUntilLogged("[RemoteConfigLoadedOnStart]", [&] { game.Click(places.start); });
+        game.RepeatUntilLogged("[MapOpened]", [&] { game.Click(places.tile); });
+        game.RepeatUntilLogged("[LevelStarted]", [&] { game.Click(places.stone); });
+        game.RepeatUntilLogged("[ProblemChoiceAnswerController.UpdateCurrentProblem]");
+        const std::vector<std::string> problem = LoggedProblem(game.Output());
+        const auto right = std::find_if(problem.begin() + 1, problem.end(), [&](const std::string& option) {
+            return IsTrueAnswer(problem.front(), option);
+        });
+        if (right == problem.end())
+            throw Error("Nothing answers " + problem.front());
+        const glm::ivec2 button = places.answers.at(right - problem.begin() - 1);
+        game.RepeatUntilLogged("set animation: shoot", [&] { game.Click(button); });
+        std::this_thread::sleep_for(delay);
+        game.End(SIGKILL);
+    }
+
+    static int StoredProgress(const fs::path& folder) {
+        using Ondrel::KeltorMath::Section;
+        const std::string key = Section::SettingKeyFor({SectionName});
+        const std::string stored = Ondrel::Player::EncryptedPreferencesDecorator::EncryptKey(key);
+        KeyValueStore::Current().SetString(stored, KeyValueStore(folder).GetString(stored));
+        return Section::State::LoadFromUserPreferences(key).numberOfCompletedLevels;
+    }
+};
+
+TEST_F(KilledGameTest, AKillAroundTheEndOfALevelNeverLosesAWinThatWasShown) {
+    Ondrel::DevelopmentSettings::SetOneGrumkinPerLevelEnabled(true);
+    StoreProgress(SectionName, Completed);
+    KeyValueStore::Current().Save();
+    const fs::path seeded = device.DataFolder() / "settings.db";
+    for (int kill = 0; kill < Kills; ++kill) {
+        fs::create_directories(folder.Path() / std::to_string(kill) / "data");
+        fs::copy_file(seeded, folder.Path() / std::to_string(kill) / "data/settings.db");
+    }
+    const Places places = FindPlaces();
+
+    std::mt19937 random(testing::UnitTest::GetInstance()->random_seed());
+    std::uniform_int_distribution<int> delay(0, 2000);
+    std::vector<std::chrono::milliseconds> delays;
+    std::generate_n(std::back_inserter(delays), Kills, [&] { return std::chrono::milliseconds(delay(random)); });
+    for (int kill = 0; kill < Kills; ++kill)
+        PlayAndKill(places, folder.Path() / std::to_string(kill), delays.at(kill));
+
+    int shown = 0;
+    for (int kill = 0; kill < Kills; ++kill) {
+        const fs::path run = folder.Path() / std::to_string(kill);
+        const bool wasShown = Files::Read(run / "output.txt").find(WinDialogShown) != std::string::npos;
+        shown += wasShown ? 1 : 0;
+        EXPECT_THAT(StoredProgress(run / "data"),
+                    wasShown ? Matcher<int>(Completed + 1) : AnyOf(Completed, Completed + 1))
+            << "after " << delays.at(kill).count() << " ms:\n"
+            << Files::Read(run / "output.txt");
+        EXPECT_FALSE(exists(run / "data/settings.db.damaged-1"));
+    }
+    EXPECT_THAT(shown, AllOf(Gt(Kills / 10), Lt(Kills * 9 / 10))) << "the kills fall before and after the dialog";
 }
 
 } // namespace

@@ -2,6 +2,9 @@
 
 #include "Infrastructure/Runtime/Extensions/Lists/ListExtensions.h"
 #include "engine/Async/Combinators.h"
+#include "engine/Base/Log.h"
+
+#include <fmt/ranges.h>
 
 namespace Ondrel::KeltorMath::Problems {
 
@@ -20,6 +23,11 @@ void ProblemChoiceAnswerController::UpdateCurrentProblem(ComplexArithmeticProble
     Vastrum::Infrastructure::Extensions::ListExtensions::Shuffle(options);
     for (std::size_t index = 0; index < answerOptions.size(); ++index)
         answerOptions[index]->SetAnswerOption(options.at(index));
+    // A problem that reads wrongly on screen can be found again from the log.
+    std::vector<std::string_view> texts;
+    std::ranges::transform(options, std::back_inserter(texts), &ProblemOption::text);
+    Log::Info("[ProblemChoiceAnswerController.UpdateCurrentProblem]: {}\t{}", CurrentProblem().ProblemText(),
+              fmt::join(texts, "\t"));
 }
 
 Task<> ProblemChoiceAnswerController::CheckAnswer(Ref<AnswerOption> answerOption, CancellationToken cancellationToken) {
