@@ -18,6 +18,7 @@
 #include <csignal>
 #include <fstream>
 #include <random>
+#include <regex>
 #include <sstream>
 #include <thread>
 
@@ -31,10 +32,16 @@ namespace fs = std::filesystem;
 /// A build of the game, running in a window of the virtual display from another working folder, with its log in a file.
 class RunningGame {
 public:
-    RunningGame(const fs::path& program, const fs::path& data, fs::path log, glm::ivec2 size = Screen::Current().Size())
-        : output(std::move(log)) {
+    /// The game may run under another command, which starts it as its only child.
+    RunningGame(const fs::path& program, const fs::path& data, fs::path log, glm::ivec2 size = Screen::Current().Size(),
+                std::vector<std::string> command = {})
+        : output(std::move(log)), isWrapped(!command.empty()) {
         const std::ofstream emptied(output);
-        const std::string sizeOption = fmt::format("{}x{}", size.x, size.y);
+        command.insert(command.end(), {isWrapped ? program.string() : "grumkin-math", "--data-dir", data.string(),
+                                       "--size", fmt::format("{}x{}", size.x, size.y)});
+        std::vector<char*> arguments;
+        std::ranges::transform(command, std::back_inserter(arguments), [](std::string& text) { return text.data(); });
+        arguments.push_back(nullptr);
         pid = fork();
         if (pid != 0)
             return;
@@ -42,7 +49,7 @@ public:
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         const int file = open(output.c_str(), O_WRONLY);
         if (chdir("/") == 0 && dup2(file, STDERR_FILENO) >= 0)
-            execl(program.c_str(), "grumkin-math", "--data-dir", data.c_str(), "--size", sizeOption.c_str(), nullptr);
+            execvp(isWrapped ? arguments.front() : program.c_str(), arguments.data());
         _exit(EXIT_FAILURE);
     }
 
@@ -61,7 +68,7 @@ public:
         }
     }
 
-    void Act(const std::string& commands) const { VirtualDisplay::Act(pid, "Grumkin Math", commands); }
+    void Act(const std::string& commands) const { VirtualDisplay::Act(Game(), "Grumkin Math", commands); }
 
     void Click(glm::ivec2 point) const {
         Act(fmt::format("mousemove --window %1 {} {} click 1", point.x, Screen::Current().height - point.y));
@@ -70,7 +77,7 @@ public:
     /// Sends the signal, and gives the status with which the program ended.
     int End(int signal) {
         int status = -1;
-        if (pid != 0 && kill(pid, signal) == 0)
+        if (pid != 0 && kill(Game(), signal) == 0)
             waitpid(pid, &status, 0);
         pid = 0;
         return status;
@@ -79,7 +86,16 @@ public:
     std::string Output() const { return Files::Read(output); }
 
 private:
+    pid_t Game() const {
+        if (!isWrapped)
+            return pid;
+        pid_t child = 0;
+        std::ifstream(fmt::format("/proc/{0}/task/{0}/children", pid)) >> child;
+        return child;
+    }
+
     fs::path output;
+    bool isWrapped;
     pid_t pid = 0;
 };
 
@@ -123,6 +139,65 @@ TEST_F(InstalledGameTest, AClickGoesFromHomeToAMapAndTheGameQuitsCleanly) {
     EXPECT_TRUE(KeyValueStore(data).HasKey("App.IsNewInstall")) << "quitting saves the store";
     EXPECT_TRUE(exists(prefix / "share/applications/grumkin-math.desktop"));
     EXPECT_TRUE(exists(prefix / "share/icons/hicolor/scalable/apps/grumkin-math.svg"));
+}
+
+/// What the game does to the system, as strace sees it: the lines of the calls that succeeded.
+std::vector<std::string> SucceededCalls(const fs::path& trace) {
+    std::vector<std::string> calls;
+    std::istringstream lines(Files::Read(trace));
+    for (std::string line; std::getline(lines, line);)
+        if (!line.ends_with("?") && line.find(" = -1 ") == std::string::npos)
+            calls.push_back(line);
+    return calls;
+}
+
+/// The first quoted path of a call that makes or changes a file, or nothing.
+std::optional<fs::path> WrittenPath(const std::string& call) {
+    static const std::regex writing(
+        R"re(^\d+ +(openat|open|creat|mkdir|mkdirat|rename|renameat2?|unlink|unlinkat|truncate|link|symlink)\((?:AT_FDCWD, )?"([^"]*)"(.*))re");
+    std::smatch parts;
+    if (!std::regex_search(call, parts, writing))
+        return std::nullopt;
+    const std::string& name = parts[1];
+    const bool isOpen = name.starts_with("open");
+    if (isOpen && !std::regex_search(parts[3].str(), std::regex("O_WRONLY|O_RDWR|O_CREAT|O_TRUNC")))
+        return std::nullopt;
+    return fs::path(parts[2].str());
+}
+
+TEST_F(InstalledGameTest, WithTheDefaultSettingsItConnectsNowhereAndWritesOnlyInItsFolders) {
+    Boot();
+    const glm::ivec2 tile = PlaceOf("Subtraction20");
+    const fs::path home = folder.Path() / "home";
+    const fs::path trace = folder.Path() / "trace.txt";
+    fs::create_directories(home / "run");
+
+    RunningGame game(prefix / "bin/grumkin-math", data, output, Screen::Current().Size(),
+                     {"env", "HOME=" + home.string(), "XDG_CACHE_HOME=" + (home / ".cache").string(),
+                      "XDG_RUNTIME_DIR=" + (home / "run").string(), "strace", "-f", "-qq", "-o", trace.string(), "-e",
+                      "trace=%network,%file"});
+    game.RepeatUntilLogged("[RemoteConfigLoadedOnStart]");
+    game.RepeatUntilLogged("[MapOpened]", [&] { game.Click(tile); });
+    EXPECT_EQ(game.End(SIGTERM), 0);
+
+    const std::vector<std::string> calls = SucceededCalls(trace);
+    EXPECT_THAT(calls, Contains(HasSubstr("connect(")).Times(Gt(0))) << "the trace sees the display's socket";
+    EXPECT_THAT(calls, Each(Not(ContainsRegex("AF_INET"))));
+    const auto isAllowed = [&](const fs::path& path) {
+        // The sound server's client looks for its socket in the session's runtime folder, and makes it if need be.
+        for (const fs::path& place : {data, home / ".cache", home / "run", fs::path("/dev")})
+            if (!fs::relative(path, place).empty() && !fs::relative(path, place).string().starts_with(".."))
+                return true;
+        return false;
+    };
+    int writes = 0;
+    for (const std::string& call : calls) {
+        if (const auto path = WrittenPath(call)) {
+            ++writes;
+            EXPECT_TRUE(isAllowed(*path)) << call;
+        }
+    }
+    EXPECT_GT(writes, 3) << "the store, the identifier and the journals";
 }
 
 /// The development build, in which a stored switch leaves one grumkin in a level: one right answer wins it.
