@@ -176,7 +176,7 @@ TEST_F(DamagedStoreTest, EachDamagedValueLeavesEveryOtherValueAsItWas) {
             Overwrite(Files::Read(sound));
             Execute(file, fmt::format("UPDATE settings SET value = {} WHERE key = '{}'", damage, key));
 
-            const std::map<std::string, std::string> kept = PlayOn(key + " = " + damage);
+            const std::map<std::string, std::string> kept = PlayOn(fmt::format("{} = {}", key, damage));
             for (const auto& [other, otherValue] : untouched)
                 if (other != key && !IsConsequence(key, other))
                     EXPECT_EQ(kept.contains(other) ? kept.at(other) : "nothing", otherValue)
