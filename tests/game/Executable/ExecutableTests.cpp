@@ -174,7 +174,9 @@ TEST_F(InstalledGameTest, WithTheDefaultSettingsItConnectsNowhereAndWritesOnlyIn
 
     RunningGame game(prefix / "bin/grumkin-math", data, output, Screen::Current().Size(),
                      {"env", "HOME=" + home.string(), "XDG_CACHE_HOME=" + (home / ".cache").string(),
-                      "XDG_RUNTIME_DIR=" + (home / "run").string(), "strace", "-f", "-qq", "-o", trace.string(), "-e",
+                      "XDG_RUNTIME_DIR=" + (home / "run").string(),
+                      // LeakSanitizer cannot look for leaks in a traced process, and fails it.
+                      "ASAN_OPTIONS=detect_leaks=0", "strace", "-f", "-qq", "-o", trace.string(), "-e",
                       "trace=%network,%file"});
     game.RepeatUntilLogged("[RemoteConfigLoadedOnStart]");
     game.RepeatUntilLogged("[MapOpened]", [&] { game.Click(tile); });
@@ -306,6 +308,7 @@ TEST_F(KilledGameTest, AKillAroundTheEndOfALevelNeverLosesAWinThatWasShown) {
             << Files::Read(run / "output.txt");
         EXPECT_FALSE(exists(run / "data/settings.db.damaged-1"));
     }
+    RecordProperty("winsShown", shown);
     EXPECT_THAT(shown, AllOf(Gt(Kills / 10), Lt(Kills * 9 / 10))) << "the kills fall before and after the dialog";
 }
 
