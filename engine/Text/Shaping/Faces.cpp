@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <type_traits>
 
 namespace Engine::Faces {
 namespace {
@@ -98,8 +99,9 @@ void PreferForCyrillic(PangoAttrList* attributes, const std::string& text, const
     do {
         const char* start = nullptr;
         const char* end = nullptr;
-        PangoScript script = PANGO_SCRIPT_COMMON;
-        pango_script_iter_get_range(runs, &start, &end, &script);
+        // GLib knows scripts that came after Pango's list, Tangut among them: such a value is no `PangoScript`.
+        std::underlying_type_t<PangoScript> script = PANGO_SCRIPT_COMMON;
+        pango_script_iter_get_range(runs, &start, &end, reinterpret_cast<PangoScript*>(&script));
         if (script == PANGO_SCRIPT_CYRILLIC)
             Apply(attributes, pango_attr_family_new(families.c_str()), start - text.data(), end - text.data());
     } while (pango_script_iter_next(runs));

@@ -2,6 +2,7 @@
 #include "engine/Device/Application.h"
 #include "engine/Storage/KeyValueStore.h"
 #include "tests/support/Base/LogRecorder.h"
+#include "tests/support/Device/FailingDisk.h"
 #include "tests/support/Device/TestDevice.h"
 
 #include <gmock/gmock.h>
@@ -15,37 +16,8 @@ namespace Engine {
 namespace {
 
 using testing::ElementsAre;
+using Testing::FailingDisk;
 using testing::HasSubstr;
-
-/// Lets SQLite write so many times, and then meets every further write with a disaster.
-class FailingDisk {
-public:
-    FailingDisk(int goodWrites, void (*disaster)()) {
-        writesLeft = goodWrites;
-        strike = disaster;
-        Replace(reinterpret_cast<sqlite3_syscall_ptr>(&Write));
-    }
-
-    ~FailingDisk() { Replace(nullptr); }
-
-    bool HasFailed() const { return writesLeft < 0; }
-
-private:
-    static void Replace(sqlite3_syscall_ptr call) {
-        sqlite3_vfs* system = sqlite3_vfs_find(nullptr);
-        EXPECT_EQ(system->xSetSystemCall(system, "pwrite64", call), SQLITE_OK);
-    }
-
-    static ssize_t Write(int file, const void* bytes, std::size_t count, off64_t offset) {
-        if (--writesLeft >= 0)
-            return pwrite64(file, bytes, count, offset);
-        strike();
-        return -1;
-    }
-
-    static inline int writesLeft;
-    static inline void (*strike)();
-};
 
 class Store : public testing::Test {
 protected:
@@ -139,7 +111,7 @@ TEST_F(Store, AProcessKilledAtAnyWriteOfASaveLeavesTheOldState) {
     int kills = 0;
     for (;; ++kills) {
         if (fork() == 0) {
-            const FailingDisk disk(kills, [] { std::raise(SIGKILL); });
+            const FailingDisk disk(FailingDisk::Call::Write, kills, FailingDisk::Disaster::Kill);
             SaveFilled('b');
             std::_Exit(0);
         }
@@ -151,22 +123,37 @@ TEST_F(Store, AProcessKilledAtAnyWriteOfASaveLeavesTheOldState) {
     EXPECT_EQ(CountOnDisk('b'), KeyCount);
 }
 
-TEST_F(Store, ADiskThatFillsUpAtAnyWriteKeepsTheOldStateUntilASaveSucceeds) {
-    SaveFilled('a');
-    KeyValueStore store = Open();
-    Fill(store, 'b');
-    const auto failsAfter = [&](int goodWrites) {
-        const FailingDisk disk(goodWrites, [] { errno = ENOSPC; });
-        store.Save();
-        return disk.HasFailed();
-    };
-    int failures = 0;
-    for (; failsAfter(failures); ++failures) {
-        EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("could not be saved")));
-        ASSERT_EQ(CountOnDisk('a'), KeyCount) << "after write " << failures;
+TEST_F(Store, AWriteOrSyncThatFailsAtAnyCallKeepsTheOldStateUntilASaveSucceeds) {
+    using enum FailingDisk::Call;
+    using enum FailingDisk::Disaster;
+    for (const auto [call, disaster] : {std::pair{Write, DiskFull}, {Write, BrokenDisk}, {Sync, BrokenDisk}}) {
+        SaveFilled('a');
+        KeyValueStore store = Open();
+        Fill(store, 'b');
+        const auto failsAfter = [&](int goodCalls) {
+            const FailingDisk disk(call, goodCalls, disaster);
+            store.Save();
+            return disk.HasFailed();
+        };
+        int failures = 0;
+        for (; failsAfter(failures); ++failures) {
+            EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("could not be saved")));
+            ASSERT_EQ(CountOnDisk('a'), KeyCount) << "after call " << failures;
+        }
+        EXPECT_GT(failures, call == Write ? 5 : 1);
+        EXPECT_EQ(CountOnDisk('b'), KeyCount);
     }
-    EXPECT_GT(failures, 5);
-    EXPECT_EQ(CountOnDisk('b'), KeyCount);
+}
+
+TEST_F(Store, AReadOnlyFolderIsReadAndLogsEverySave) {
+    SaveFilled('a');
+    const FailingDisk readOnly(FailingDisk::ReadOnly{});
+    KeyValueStore store = Open();
+    EXPECT_EQ(store.GetString("0"), std::string(60, 'a'));
+    store.SetString("0", "b");
+    store.Save();
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("could not be saved")));
+    EXPECT_EQ(store.GetString("0"), "b");
 }
 
 TEST_F(Store, ADamagedFileIsSetAsideAndWhatCanBeReadIsKept) {

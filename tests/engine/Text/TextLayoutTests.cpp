@@ -93,7 +93,8 @@ TEST_F(TextLayoutTest, OnlyTheBoldTagIsMarkup) {
 TEST_F(TextLayoutTest, AnyBytesAreSafe) {
     using namespace std::string_literals;
     EXPECT_EQ(ShapesOf("a\xFF\xE2\x82z"), ShapesOf("a\uFFFD\uFFFD\uFFFDz"));
-    for (const std::string& text : {""s, "\n\r\t\0x"s, "\u0301\u202E\u2028"s, "\xF0"s, std::string(5'000'000, 'W')}) {
+    for (const std::string& text :
+         {""s, "\n\r\t\0x"s, "\u0301\u202E\u2028"s, "\xF0"s, "\U00017FAD"s, std::string(5'000'000, 'W')}) {
         const TextLayout layout(text, {.minSize = 10, .wraps = true}, {{0, 0}, {100, 0}});
         EXPECT_LT(Drawn(layout).size(), 20'000);
         EXPECT_LE(layout.IndexAt(layout.CaretAt(text.size()).Center()), text.size());

@@ -8,6 +8,7 @@
 #include "tests/support/Window/VirtualDisplay.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
 namespace Engine {
 namespace {
@@ -17,7 +18,7 @@ using testing::ElementsAre;
 /// A real window on a virtual display, used as a person would use it.
 class WindowTest : public Testing::SceneTest {
 public:
-    void Act(const std::string& commands) { display.Act("A Game", commands); }
+    void Act(const std::string& commands) { Testing::VirtualDisplay::Act(getpid(), "A Game", commands); }
 
     void PumpUntil(const std::function<bool()>& condition) {
         RunUntil([&] {

@@ -1,16 +1,25 @@
+#include "Infrastructure/Runtime/App/Preferences/EncryptedPreferencesDecorator.h"
 #include "engine/Base/Files.h"
 #include "engine/Device/Screen.h"
 #include "engine/Storage/KeyValueStore.h"
+#include "game/App/DevSettings/DevelopmentSettings.h"
+#include "game/Configuration/Sections/Section.h"
+#include "game/Scenes/Level/CompletedLevel.h"
 #include "tests/support/Game/GameTest.h"
+#include "tests/support/Problems/MathText.h"
 #include "tests/support/Window/VirtualDisplay.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <fstream>
+#include <random>
 #include <regex>
+#include <sstream>
 #include <thread>
 
 namespace Testing {
@@ -20,8 +29,92 @@ using namespace Engine;
 using namespace testing;
 namespace fs = std::filesystem;
 
-/// The game as `cmake --install` leaves it, running in a real window from another working folder.
+/// A build of the game, running in a window of the virtual display from another working folder, with its log in a file.
+class RunningGame {
+public:
+    /// The game may run under another command, which starts it as its only child.
+    RunningGame(const fs::path& program, const fs::path& data, fs::path log, glm::ivec2 size = Screen::Current().Size(),
+                std::vector<std::string> command = {})
+        : output(std::move(log)), isWrapped(!command.empty()) {
+        const std::ofstream emptied(output);
+        command.insert(command.end(), {isWrapped ? program.string() : "grumkin-math", "--data-dir", data.string(),
+                                       "--size", fmt::format("{}x{}", size.x, size.y)});
+        std::vector<char*> arguments;
+        std::ranges::transform(command, std::back_inserter(arguments), [](std::string& text) { return text.data(); });
+        arguments.push_back(nullptr);
+        pid = fork();
+        if (pid != 0)
+            return;
+        // Other threads may hold locks at the fork, so the child calls only what is safe in a signal handler.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        const int file = open(output.c_str(), O_WRONLY);
+        if (chdir("/") == 0 && dup2(file, STDERR_FILENO) >= 0)
+            execvp(isWrapped ? arguments.front() : program.c_str(), arguments.data());
+        _exit(EXIT_FAILURE);
+    }
+
+    RunningGame(const RunningGame&) = delete;
+    RunningGame& operator=(const RunningGame&) = delete;
+    ~RunningGame() { End(SIGKILL); }
+
+    /// Repeats the action until the program has logged the text, for a minute at most.
+    void RepeatUntilLogged(std::string_view text, const std::function<void()>& action = [] {}) const {
+        const auto deadline = std::chrono::steady_clock::now() + 1min;
+        while (Output().find(text) == std::string::npos) {
+            if (std::chrono::steady_clock::now() > deadline)
+                throw Error(fmt::format("The game never logged '{}':\n{}", text, Output()));
+            action();
+            std::this_thread::sleep_for(100ms);
+        }
+    }
+
+    void Act(const std::string& commands) const { VirtualDisplay::Act(Game(), "Grumkin Math", commands); }
+
+    void Click(glm::ivec2 point) const {
+        Act(fmt::format("mousemove --window %1 {} {} click 1", point.x, Screen::Current().height - point.y));
+    }
+
+    /// Sends the signal, and gives the status with which the program ended.
+    int End(int signal) {
+        int status = -1;
+        if (pid != 0 && kill(Game(), signal) == 0)
+            waitpid(pid, &status, 0);
+        pid = 0;
+        return status;
+    }
+
+    std::string Output() const { return Files::Read(output); }
+
+private:
+    pid_t Game() const {
+        if (!isWrapped)
+            return pid;
+        pid_t child = 0;
+        std::ifstream(fmt::format("/proc/{0}/task/{0}/children", pid)) >> child;
+        return child;
+    }
+
+    fs::path output;
+    bool isWrapped;
+    pid_t pid = 0;
+};
+
 class ExecutableTest : public GameTest {
+public:
+    /// Where the thing of that name shows in the game's window, in the scene that shows now.
+    glm::ivec2 PlaceOf(std::string_view name) {
+        Settle();
+        return PointOn(See(name)).value();
+    }
+
+    TemporaryFolder folder;
+    const fs::path data = folder.Path() / "data";
+    const fs::path output = folder.Path() / "output.txt";
+    VirtualDisplay display;
+};
+
+/// The game as `cmake --install` leaves it.
+class InstalledGameTest : public ExecutableTest {
 public:
     void SetUp() override {
         const std::string install =
@@ -29,69 +122,30 @@ public:
         ASSERT_EQ(std::system(install.c_str()), 0);
     }
 
-    void StartProgram() {
-        const std::ofstream emptied(output);
-        program = fork();
-        if (program != 0)
-            return;
-        prctl(PR_SET_PDEATHSIG, SIGKILL);
-        fs::current_path("/");
-        setenv("ALSOFT_DRIVERS", "none", 1);
-        if (std::freopen(output.c_str(), "w", stderr))
-            execl((prefix / "bin/grumkin-math").c_str(), "grumkin-math", "--data-dir", data.c_str(), nullptr);
-        _exit(EXIT_FAILURE);
-    }
-
-    /// Repeats the action until the program has logged the text, for a minute at most.
-    void RepeatUntilLogged(std::string_view text, const std::function<void()>& action) const {
-        const auto deadline = std::chrono::steady_clock::now() + 1min;
-        while (Output().find(text) == std::string::npos) {
-            if (std::chrono::steady_clock::now() > deadline)
-                throw Error(fmt::format("The game never logged '{}':\n{}", text, Output()));
-            action();
-            std::this_thread::sleep_for(300ms);
-        }
-    }
-
-    int EndProgram() const {
-        int status = -1;
-        kill(program, SIGTERM);
-        waitpid(program, &status, 0);
-        return status;
-    }
-
-    std::string Output() const { return Files::Read(output); }
-
-    TemporaryFolder folder;
     const fs::path prefix = folder.Path() / "prefix";
-    const fs::path data = folder.Path() / "data";
-    const fs::path output = folder.Path() / "output.txt";
-    VirtualDisplay display;
-    pid_t program = 0;
 };
 
-TEST_F(ExecutableTest, AClickGoesFromHomeToAMapAndTheGameQuitsCleanly) {
+TEST_F(InstalledGameTest, AClickGoesFromHomeToAMapAndTheGameQuitsCleanly) {
     // A game without a window tells where the tile is.
     Boot();
-    Settle();
-    const glm::ivec2 tile = PointOn(See("Subtraction20")).value();
-    const std::string click =
-        fmt::format("mousemove --window %1 {} {} click 1", tile.x, Screen::Current().height - tile.y);
+    const glm::ivec2 tile = PlaceOf("Subtraction20");
 
-    StartProgram();
-    RepeatUntilLogged("[RemoteConfigLoadedOnStart]", [] {});
-    RepeatUntilLogged("[MapOpened]", [&] { VirtualDisplay::Act("Grumkin Math", click); });
+    // Without a sound card, so that the game says once that it plays in silence.
+    setenv("ALSOFT_DRIVERS", "none", 1);
+    RunningGame game(prefix / "bin/grumkin-math", data, output);
+    game.RepeatUntilLogged("[RemoteConfigLoadedOnStart]");
+    game.RepeatUntilLogged("[MapOpened]", [&] { game.Click(tile); });
 
-    EXPECT_EQ(EndProgram(), 0);
-    const std::string output = Output();
-    EXPECT_THAT(output, AllOf(HasSubstr("Subtraction20"), Not(ContainsRegex("Error|Exception"))));
+    EXPECT_EQ(game.End(SIGTERM), 0);
+    const std::string log = game.Output();
+    EXPECT_THAT(log, AllOf(HasSubstr("Subtraction20"), Not(ContainsRegex("Error|Exception"))));
     const std::regex silent("no sound card");
-    EXPECT_EQ(std::distance(std::sregex_iterator(output.begin(), output.end(), silent), std::sregex_iterator()), 1)
+    EXPECT_EQ(std::distance(std::sregex_iterator(log.begin(), log.end(), silent), std::sregex_iterator()), 1)
         << "the sound card is opened once";
     EXPECT_TRUE(KeyValueStore(data).HasKey("App.IsNewInstall")) << "quitting saves the store";
 }
 
-TEST_F(ExecutableTest, TheDesktopEntryIsValidAndNamesTheInstalledProgramAndIcon) {
+TEST_F(InstalledGameTest, TheDesktopEntryIsValidAndNamesTheInstalledProgramAndIcon) {
     const fs::path entry = prefix / "share/applications/grumkin-math.desktop";
     ASSERT_EQ(std::system(fmt::format("desktop-file-validate '{}'", entry.string()).c_str()), 0);
 
@@ -102,6 +156,177 @@ TEST_F(ExecutableTest, TheDesktopEntryIsValidAndNamesTheInstalledProgramAndIcon)
     };
     EXPECT_TRUE(is_regular_file(prefix / "bin" / value("Exec")));
     EXPECT_TRUE(exists(prefix / "share/icons/hicolor/scalable/apps" / (value("Icon") + ".svg")));
+}
+
+/// What the game does to the system, as strace sees it: the lines of the calls that succeeded.
+std::vector<std::string> SucceededCalls(const fs::path& trace) {
+    std::vector<std::string> calls;
+    std::istringstream lines(Files::Read(trace));
+    for (std::string line; std::getline(lines, line);)
+        if (!line.ends_with("?") && line.find(" = -1 ") == std::string::npos)
+            calls.push_back(line);
+    return calls;
+}
+
+/// The first quoted path of a call that makes or changes a file, or nothing.
+std::optional<fs::path> WrittenPath(const std::string& call) {
+    static const std::regex writing(
+        R"re(^\d+ +(openat|open|creat|mkdir|mkdirat|rename|renameat2?|unlink|unlinkat|truncate|link|symlink)\((?:AT_FDCWD, )?"([^"]*)"(.*))re");
+    std::smatch parts;
+    if (!std::regex_search(call, parts, writing))
+        return std::nullopt;
+    const std::string& name = parts[1];
+    const bool isOpen = name.starts_with("open");
+    if (isOpen && !std::regex_search(parts[3].str(), std::regex("O_WRONLY|O_RDWR|O_CREAT|O_TRUNC")))
+        return std::nullopt;
+    return fs::path(parts[2].str());
+}
+
+TEST_F(InstalledGameTest, WithTheDefaultSettingsItConnectsNowhereAndWritesOnlyInItsFolders) {
+    Boot();
+    const glm::ivec2 tile = PlaceOf("Subtraction20");
+    const fs::path home = folder.Path() / "home";
+    const fs::path trace = folder.Path() / "trace.txt";
+    fs::create_directories(home / "run");
+
+    RunningGame game(prefix / "bin/grumkin-math", data, output, Screen::Current().Size(),
+                     {"env", "HOME=" + home.string(), "XDG_CACHE_HOME=" + (home / ".cache").string(),
+                      "XDG_RUNTIME_DIR=" + (home / "run").string(),
+                      // LeakSanitizer cannot look for leaks in a traced process, and fails it.
+                      "ASAN_OPTIONS=detect_leaks=0", "strace", "-f", "-qq", "-o", trace.string(), "-e",
+                      "trace=%network,%file"});
+    game.RepeatUntilLogged("[RemoteConfigLoadedOnStart]");
+    game.RepeatUntilLogged("[MapOpened]", [&] { game.Click(tile); });
+    EXPECT_EQ(game.End(SIGTERM), 0);
+
+    const std::vector<std::string> calls = SucceededCalls(trace);
+    EXPECT_THAT(calls, Contains(HasSubstr("connect(")).Times(Gt(0))) << "the trace sees the display's socket";
+    EXPECT_THAT(calls, Each(Not(ContainsRegex("AF_INET"))));
+    const auto isAllowed = [&](const fs::path& path) {
+        // The sound server's client looks for its socket in the session's runtime folder, and makes it if need be.
+        for (const fs::path& place : {data, home / ".cache", home / "run", fs::path("/dev")})
+            if (!fs::relative(path, place).empty() && !fs::relative(path, place).string().starts_with(".."))
+                return true;
+        return false;
+    };
+    int writes = 0;
+    for (const std::string& call : calls) {
+        if (const auto path = WrittenPath(call)) {
+            ++writes;
+            EXPECT_TRUE(isAllowed(*path)) << call;
+        }
+    }
+    EXPECT_GT(writes, 3) << "the store, the identifier and the journals";
+}
+
+/// The development build, in which a stored switch leaves one grumkin in a level: one right answer wins it.
+///
+/// A kill takes a start of the game and a level, some 8 seconds, so the test makes a few unless GRUMKIN_KILLS asks for
+/// more. Give it 200 after a change to saving.
+class KilledGameTest : public ExecutableTest {
+public:
+    static inline const int Kills = std::getenv("GRUMKIN_KILLS") ? std::stoi(std::getenv("GRUMKIN_KILLS")) : 12;
+    static constexpr glm::ivec2 WindowSize{480, 270};
+    static constexpr int Completed = 3;
+    static inline const std::string SectionName = "Subtraction20";
+    static inline const std::string WinDialogShown =
+        fmt::format("[ModalDialog.ShowWithAnimation]: {}", Ondrel::KeltorMath::CompletedLevel::WinDialogKey);
+
+    KilledGameTest() { Screen::Current().width = WindowSize.x, Screen::Current().height = WindowSize.y; }
+
+    /// Where to click on the way, found in a game without a window.
+    struct Places {
+        glm::ivec2 start, tile, stone;
+        std::vector<glm::ivec2> answers;
+    };
+
+    Places FindPlaces() {
+        Places places;
+        Configure(R"({"releaseType": "Editor"})");
+        Launch();
+        places.start = PlaceOf("environment.start");
+        Tap("environment.start");
+        WaitForScene(Content::Keys::Home);
+        places.tile = PlaceOf(SectionName);
+        GoToMap(SectionName);
+        places.stone = PlaceOf(fmt::format("Level_{}", Completed + 1));
+        GoToLevel(SectionName, Completed + 1);
+        for (int button = 1; button <= 4; ++button)
+            places.answers.push_back(PlaceOf(fmt::format("Answer{}", button)));
+        return places;
+    }
+
+    /// The problem's markup and its four options, as the game logs them when it shows a problem.
+    static std::vector<std::string> LoggedProblem(const std::string& log) {
+        constexpr std::string_view Mark = "[ProblemChoiceAnswerController.UpdateCurrentProblem]: ";
+        const std::size_t start = log.rfind(Mark) + Mark.size();
+        std::vector<std::string> parts;
+        std::istringstream line(log.substr(start, log.find('\n', start) - start));
+        for (std::string part; std::getline(line, part, '\t');)
+            parts.push_back(part);
+        return parts;
+    }
+
+    /// Goes from the start to the level, answers rightly, and kills the game that much later.
+    static void PlayAndKill(const Places& places, const fs::path& run, std::chrono::milliseconds delay) {
+        RunningGame game(BUILD_FOLDER "/bin/grumkin-math-dev", run / "data", run / "output.txt", WindowSize);
+        game.RepeatUntilLogged("StartupDevelopmentDialog");
+        game.RepeatUntilLogged("[RemoteConfigLoadedOnStart]", [&] { game.Click(places.start); });
+        game.RepeatUntilLogged("[MapOpened]", [&] { game.Click(places.tile); });
+        game.RepeatUntilLogged("[LevelStarted]", [&] { game.Click(places.stone); });
+        game.RepeatUntilLogged("[ProblemChoiceAnswerController.UpdateCurrentProblem]");
+        const std::vector<std::string> problem = LoggedProblem(game.Output());
+        const auto right = std::find_if(problem.begin() + 1, problem.end(), [&](const std::string& option) {
+            return IsTrueAnswer(problem.front(), option);
+        });
+        if (right == problem.end())
+            throw Error("Nothing answers " + problem.front());
+        const glm::ivec2 button = places.answers.at(right - problem.begin() - 1);
+        game.RepeatUntilLogged("set animation: shoot", [&] { game.Click(button); });
+        std::this_thread::sleep_for(delay);
+        game.End(SIGKILL);
+    }
+
+    static int StoredProgress(const fs::path& folder) {
+        using Ondrel::KeltorMath::Section;
+        const std::string key = Section::SettingKeyFor({SectionName});
+        const std::string stored = Ondrel::Player::EncryptedPreferencesDecorator::EncryptKey(key);
+        KeyValueStore::Current().SetString(stored, KeyValueStore(folder).GetString(stored));
+        return Section::State::LoadFromUserPreferences(key).numberOfCompletedLevels;
+    }
+};
+
+TEST_F(KilledGameTest, AKillAroundTheEndOfALevelNeverLosesAWinThatWasShown) {
+    Ondrel::DevelopmentSettings::SetOneGrumkinPerLevelEnabled(true);
+    StoreProgress(SectionName, Completed);
+    KeyValueStore::Current().Save();
+    const fs::path seeded = device.DataFolder() / "settings.db";
+    for (int kill = 0; kill < Kills; ++kill) {
+        fs::create_directories(folder.Path() / std::to_string(kill) / "data");
+        fs::copy_file(seeded, folder.Path() / std::to_string(kill) / "data/settings.db");
+    }
+    const Places places = FindPlaces();
+
+    std::mt19937 random(testing::UnitTest::GetInstance()->random_seed());
+    std::uniform_int_distribution<int> delay(0, 2000);
+    std::vector<std::chrono::milliseconds> delays;
+    std::generate_n(std::back_inserter(delays), Kills, [&] { return std::chrono::milliseconds(delay(random)); });
+    for (int kill = 0; kill < Kills; ++kill)
+        PlayAndKill(places, folder.Path() / std::to_string(kill), delays.at(kill));
+
+    int shown = 0;
+    for (int kill = 0; kill < Kills; ++kill) {
+        const fs::path run = folder.Path() / std::to_string(kill);
+        const bool wasShown = Files::Read(run / "output.txt").find(WinDialogShown) != std::string::npos;
+        shown += wasShown ? 1 : 0;
+        EXPECT_THAT(StoredProgress(run / "data"),
+                    wasShown ? Matcher<int>(Completed + 1) : AnyOf(Completed, Completed + 1))
+            << "after " << delays.at(kill).count() << " ms:\n"
+            << Files::Read(run / "output.txt");
+        EXPECT_FALSE(exists(run / "data/settings.db.damaged-1"));
+    }
+    RecordProperty("winsShown", shown);
+    EXPECT_THAT(shown, AllOf(Gt(Kills / 10), Lt(Kills * 9 / 10))) << "the kills fall before and after the dialog";
 }
 
 } // namespace

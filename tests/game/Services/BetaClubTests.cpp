@@ -61,6 +61,29 @@ TEST_F(BetaClubTest, TheSignUpArrivesAfterFailuresWithTheCorrectedAddress) {
     WaitForScene(Content::Keys::Home);
 }
 
+TEST_F(BetaClubTest, AServerThatAnswersBadlyOrNotAtAllGivesAnErrorAndChangesNoSetting) {
+    Configure(R"({"requestTimeoutSeconds": 1})");
+    server.Answer(JoinPath, {{.status = 302, .headers = {{"Location", "file:///etc/passwd"}}},
+                             {.status = 302, .headers = {{"Location", LoopbackServer::RefusingUrl()}}},
+                             {.status = 200, .body = std::string(3'000'000, '{')},
+                             {.status = 400, .body = "<html>"},
+                             HttpAnswer::Silence(),
+                             {.body = "[1, true]"}});
+    OpenForm();
+    const auto& club = TheGame().RemoteConfig().BetaClub();
+    const std::string endpoint = club.GetApiEndpointUrl();
+    Enter("sam@example.com");
+
+    TapAndAwait("club.form.send", "Error");
+    for (int answer = 2; answer <= 5; ++answer)
+        TapAndAwait("club.form.retry", "Error");
+    TapAndAwait("club.form.retry", "Success");
+
+    EXPECT_EQ(server.Requests().size(), 6);
+    EXPECT_EQ(club.GetApiEndpointUrl(), endpoint);
+    EXPECT_FALSE(club.IsEnabled().Value());
+}
+
 TEST_F(BetaClubTest, TheFormCanBeClosedAtEveryStepAndStartsAfresh) {
     server.Answer(JoinPath, {HttpAnswer::Silence(), {.status = 500}});
     OpenForm();

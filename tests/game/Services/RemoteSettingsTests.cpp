@@ -1,3 +1,4 @@
+#include "content/Keys.h"
 #include "engine/Device/Device.h"
 #include "engine/Storage/KeyValueStore.h"
 #include "game/App/Configuration/RemoteConfigService.h"
@@ -96,9 +97,12 @@ TEST_F(RemoteSettingsTest, GarbageLeavesTheSettingsAsTheyWere) {
     BootUntilFetched();
     const DateTime applied = RemoteConfigService::LastUpdateTime();
 
+    const HttpAnswer toAFile{.status = 302, .headers = {{"Location", "file:///etc/passwd"}}};
     for (const HttpAnswer& garbage : {HttpAnswer{.body = "<html>"}, HttpAnswer{.body = ""}, HttpAnswer{.body = "[1]"},
                                       HttpAnswer{.body = std::string(100'000, '[')}, HttpAnswer{.status = 500},
-                                      Settings("7"), Settings("{\"ZZExperiment.a\": \"\xFF\"}")}) {
+                                      Settings("7"), Settings("{\"ZZExperiment.a\": \"\xFF\"}"), toAFile,
+                                      Settings(R"({"BetaTesters.NumberOfLevelsToShowAfter": 3, "ZZExperiment.a": ")" +
+                                               std::string(40'000, 'a') + "\"}")}) {
         SCOPED_TRACE(garbage.body.substr(0, 80));
         server.Answer("/v1/config", {garbage});
 
@@ -108,6 +112,20 @@ TEST_F(RemoteSettingsTest, GarbageLeavesTheSettingsAsTheyWere) {
         EXPECT_EQ(RemoteConfigService::LastUpdateTime(), applied);
         EXPECT_EQ(Count("RemoteConfigApplied"), 1);
     }
+}
+
+TEST_F(RemoteSettingsTest, ASilentServerHoldsUpNeitherTheStartNorPlayAndChangesNothing) {
+    server.Answer("/v1/config", {HttpAnswer::Silence()});
+    Launch();
+    RunNetworkUntil([&] { return std::ranges::count(server.Requests(), "/v1/config", &HttpRequest::path) == 1; });
+    WaitForScene(Content::Keys::Home);
+    Tap("Subtraction20");
+    WaitForScene(SectionNamed("Subtraction20").Config().mapSceneReference.key);
+
+    EXPECT_EQ(Count("RemoteConfigApplied"), 0);
+    EXPECT_FALSE(Club().IsEnabled().Value());
+    EXPECT_EQ(Club().NumberOfLevelsToShowAfter().Value(), 7);
+    log.TakeErrors();
 }
 
 TEST_F(RemoteSettingsTest, ASettingOfTheWrongTypeOrAnUnknownMemberGoesBackToItsDefault) {

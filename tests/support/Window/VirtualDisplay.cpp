@@ -53,8 +53,9 @@ VirtualDisplay::~VirtualDisplay() {
     unsetenv("DISPLAY");
 }
 
-void VirtualDisplay::Act(const std::string& windowTitle, const std::string& commands) {
-    const std::string line = fmt::format("xdotool search --sync --name '{}' {}", windowTitle, commands);
+void VirtualDisplay::Act(pid_t program, const std::string& windowTitle, const std::string& commands) {
+    const std::string line =
+        fmt::format("xdotool search --sync --pid {} --name '{}' {}", program, windowTitle, commands);
     if (std::system(line.c_str()) != 0)
         throw Engine::Error("This failed: " + line);
 }

@@ -14,8 +14,9 @@ public:
     VirtualDisplay& operator=(const VirtualDisplay&) = delete;
     ~VirtualDisplay();
 
-    /// Acts as the user, with xdotool's commands. They start with the window of that title as "%1".
-    static void Act(const std::string& windowTitle, const std::string& commands);
+    /// Acts as the user, with xdotool's commands. They start with the process's window of that title as "%1", so that
+    /// the closing window of a process that has just been killed is never taken for it.
+    static void Act(pid_t program, const std::string& windowTitle, const std::string& commands);
 
 private:
     pid_t server = 0;

@@ -3,6 +3,7 @@
 #include "Infrastructure/Runtime/Extensions/TimelinePlayerExtensions.h"
 #include "core/System/Scene/SceneObjectExtensions.h"
 #include "engine/Async/Waits.h"
+#include "engine/Base/Log.h"
 #include "engine/UI/Controls/Button.h"
 
 namespace Vastrum::App::UI {
@@ -22,6 +23,8 @@ Task<> PlayHideAnimation(SceneObject& dialog, const CancellationToken& token) {
 
 Task<> ModalDialog::ShowWithAnimation(CancellationToken token) {
     SceneObjectExtensions::SetActive(contentObjects, true);
+    // What the player was told, for whoever reads the log after a crash or a kill.
+    Log::Info("[ModalDialog.ShowWithAnimation]: {}", Owner().name);
     co_await PlayShowAnimation(Owner(), token);
 }
 

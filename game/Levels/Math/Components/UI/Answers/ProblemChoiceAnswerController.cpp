@@ -1,6 +1,9 @@
 #include "game/Levels/Math/Components/UI/Answers/ProblemChoiceAnswerController.h"
 
 #include "engine/Async/Combinators.h"
+#include "engine/Base/Log.h"
+
+#include <fmt/ranges.h>
 
 namespace Ondrel::KeltorMath::Problems {
 
@@ -15,7 +18,13 @@ void ProblemChoiceAnswerController::UpdateCurrentProblem(ComplexArithmeticProble
     answersDisappearTimeline->Stop();
     EnableAbilityToAnswer();
 
-    DealAnswerOptions(CurrentProblem().Options(), answerOptions);
+    std::vector<ProblemOption>& options = CurrentProblem().Options();
+    DealAnswerOptions(options, answerOptions);
+    // A problem that reads wrongly on screen can be found again from the log.
+    std::vector<std::string_view> texts;
+    std::ranges::transform(options, std::back_inserter(texts), &ProblemOption::text);
+    Log::Info("[ProblemChoiceAnswerController.UpdateCurrentProblem]: {}\t{}", CurrentProblem().ProblemText(),
+              fmt::join(texts, "\t"));
 }
 
 Task<> ProblemChoiceAnswerController::CheckAnswer(Ref<AnswerOption> answerOption, CancellationToken cancellationToken) {
