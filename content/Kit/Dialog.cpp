@@ -21,6 +21,7 @@ Node AddDimmedScreen(SceneObject& root, int layer) {
     root.Add<Ondrel::Audio::PlayUISoundOnEnable>().audioClip = AudioClip::Load("pop");
     const Node content = Node(root).Child("Content");
     content.Add<UI::Image>().SetColor(Palette::Dimmer);
+    CountAsDialog(content);
     return content;
 }
 

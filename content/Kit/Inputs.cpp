@@ -9,6 +9,7 @@ namespace Content::Kit {
 namespace {
 
 constexpr float ThumbMargin = 24;
+constexpr float FadeDepth = 44;
 constexpr float OptionHeight = 120;
 constexpr Insets ListPadding{20, 20, 20, 28};
 
@@ -75,6 +76,14 @@ void Scroller::AddThumb() const {
     thumb->spriteScale = 0.55f;
     thumb->SetColor(Palette::Thumb);
     thumb.Add<ScrollThumb>().view = view;
+}
+
+void Scroller::AddFadedEnds(Color background) const {
+    for (const auto& [shape, end] : {std::pair{"fade-top", Anchor::Top}, std::pair{"fade-bottom", Anchor::Bottom}}) {
+        const Widget fade = Shape(view, shape).Stretch({}, {0, end.y}, {1, end.y}).Pivot(end).Height(FadeDepth);
+        fade->SetColor(background);
+        fade->blocksPointer = false;
+    }
 }
 
 Widget<UI::Dropdown> Dropdown(Node parent, std::string name, const std::string& icon) {

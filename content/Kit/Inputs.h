@@ -16,6 +16,9 @@ struct Scroller {
     /// Shows, along the right side of a vertical view, how far it has been scrolled.
     void AddThumb() const;
 
+    /// Fades a vertical view's content out into the colour behind it at both ends, so that no line is cut off hard.
+    void AddFadedEnds(Color background) const;
+
     Widget<UI::ScrollView> view;
     Node content;
 };

@@ -11,6 +11,27 @@ using Ondrel::Core::StateManagment::State;
 
 class LeftToRight final : public Component {};
 
+/// How many dialogs are up, in any scene: there is one screen at a time.
+int dialogsUp = 0;
+
+class CountedDialog final : public Component {
+    void OnEnable() override { ++dialogsUp; }
+    void OnDisable() override { --dialogsUp; }
+};
+
+/// Fades the screen's title out while a dialog is up, so that the dialog's own ribbon never lies across it.
+class TitleGivesWay final : public Component {
+    static constexpr Seconds FadeDuration = 160ms;
+
+    void OnUpdate() override {
+        auto& group = Owner().Get<UI::CanvasGroup>();
+        const float step = Time::Delta(TimeMode::Unscaled) / FadeDuration;
+        const float target = dialogsUp > 0 ? 0.0f : 1.0f;
+        group.SetAlpha(target > group.Alpha() ? std::min(target, group.Alpha() + step)
+                                              : std::max(target, group.Alpha() - step));
+    }
+};
+
 State& AddDirection(SceneObject& machine, std::string name, Ref<SceneObject> subject, bool isMirrored) {
     auto& state = machine.AddChild(std::move(name)).Add<State>();
     state.Keep(state.Enter().Subscribe([subject, isMirrored] {
@@ -33,7 +54,13 @@ Widget<UI::Label> TitleBar(Node screen, const std::string& key, Tone hue) {
 
     const Ribbon ribbon(bar, key, hue, 960);
     ribbon.node.IgnoreLayout().At(Anchor::Top);
+    ribbon.node.Add<UI::CanvasGroup>();
+    ribbon.node.Add<TitleGivesWay>();
     return ribbon.label;
+}
+
+void CountAsDialog(Node content) {
+    content.Add<CountedDialog>();
 }
 
 void FollowReadingDirection(Node node) {

@@ -9,6 +9,9 @@ namespace Content::Kit {
 /// label, whose text is up to the caller if there is no key.
 Widget<UI::Label> TitleBar(Node screen, const std::string& key, Tone hue);
 
+/// Has the screen's title give way while the node, a dialog's visible part, is active.
+void CountAsDialog(Node content);
+
 /// Mirrors every row and grid below the node while the language is one that is read from the right.
 void FollowReadingDirection(Node node);
 

@@ -38,9 +38,11 @@ void AddSubjects(Node chapter) {
 
 void AddParentsGuide(Node panel) {
     const Scroller scroller(panel);
-    scroller.view.Stretch({20, 12, 20, 24});
+    // Clear of the wooden frame and its shade, so that a line fades out before it reaches them.
+    scroller.view.Stretch({20, 28, 20, 40});
+    scroller.AddFadedEnds(Palette::Cream);
     scroller.AddThumb();
-    const Node guide = scroller.content.Column({40, {36, 28, 36, 40}});
+    const Node guide = scroller.content.Column({40, {36, 24, 36, 40}});
 
     const Node learning = AddChapter(guide, "book", Tone::Leaf, "parents.learning.title");
     AddSubjects(learning);

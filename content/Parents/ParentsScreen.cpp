@@ -43,6 +43,12 @@ void AddContactButton(Node column) {
     contact.contactUsDialog = Template("ContactDialog", BuildContactDialog);
 }
 
+/// The buttons stand one above the other as a set: each caption keeps to one line, as small as it must be.
+void KeepCaptionsOnOneLine(Node panel) {
+    for (UI::Button* button : panel.Object().FindAllInChildren<UI::Button>(Include::Inactive))
+        button->Owner().FindInChildren<UI::Label>(Include::Inactive)->SetWrapping(false);
+}
+
 void AddActions(Node panel) {
     panel.Column({16, {32, 32, 32, 48}});
     Picture(Floating(panel.Child("Picture"), 8), "pictures/loading-lesson").Stretch();
@@ -50,6 +56,7 @@ void AddActions(Node panel) {
     AddContactButton(panel);
     AddBetaClubEntry(panel);
     AddResetButton(panel);
+    KeepCaptionsOnOneLine(panel);
 }
 
 /// All of a tablet's width, but only part of what a wider screen adds, so that lines stay short enough to read.
@@ -76,7 +83,7 @@ void BuildParentsScreen(SceneObject& root) {
 
     const Node spread = AddSpread(screen);
     AddParentsGuide(AddPanel(spread, "Guide"));
-    AddActions(AddPanel(spread, "Actions").Width(480));
+    AddActions(AddPanel(spread, "Actions").Width(520));
     PlayEntrances(spread);
     FollowReadingDirection(spread);
 }
