@@ -6,6 +6,7 @@
 #include "content/Loading/Cover.h"
 #include "content/Loading/LoadingScene.h"
 #include "content/LogViewer/LogViewer.h"
+#include "engine/Base/Log.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/Controls/Button.h"
 #include "engine/UI/Image.h"
@@ -18,15 +19,31 @@ namespace Content {
 
 namespace {
 
+/// The keeper fallen over, above the words. Missing files may be what the failure is about: then the words stand alone.
+void AddFailurePicture(SceneObject& root) {
+    try {
+        const Sprite picture = Sprite::Load("pictures/lose");
+        root.AddChild("Picture")
+            .Add<UI::Image>(picture, UI::ImageMode::KeepAspect)
+            .Rectangle()
+            .Stretch({120, 100, 120, 0}, {0, 0.42f}, {1, 1});
+    } catch (const AssetError& error) {
+        Log::Warning("No picture for the failure message: {}", error.what());
+    }
+}
+
 /// It needs no art, and falls back on words of its own, since missing files may be what it is about.
 void BuildFailureMessage(SceneObject& root) {
     root.Add<UI::Canvas>(Layer::Cover + 1);
     root.Add<UI::Image>().SetColor(Palette::Night);
     root.Keep(root.Add<UI::Button>().OnClick([] { Application::Current().Quit(); }));
+    AddFailurePicture(root);
 
     SceneObject& message = root.AddChild("Message");
-    const TextStyle style{.size = 72, .minSize = 40, .wraps = true};
-    message.Add<UI::Label>("The game could not start.", style).Rectangle().Stretch(Insets::All(120));
+    const TextStyle style{.size = 64, .minSize = 36, .wraps = true};
+    message.Add<UI::Label>("The game could not start.", style)
+        .Rectangle()
+        .Stretch({120, 0, 120, 0}, {0, 0.1f}, {1, 0.42f});
     // No locale can be chosen before the build is known.
     if (Ondrel::Core::GameHost::HasInstance())
         message.Add<UI::LocalizedText>(LocalizedString{"startUp.failed"});
