@@ -27,12 +27,13 @@ private:
 /// Rocks a picture from side to side, and fades it away in the last part of its life.
 class Ghost : public Component {
 public:
-    static constexpr Seconds Life = 1.6s;
+    // Short, so that a skull has gone before the next problem can be answered, and never seems to stand for a mistake.
+    static constexpr Seconds Life = 750ms;
 
 private:
     static constexpr float RockDegrees = 12;
-    static constexpr Seconds RockTime = 450ms;
-    static constexpr Seconds FadeTime = 500ms;
+    static constexpr Seconds RockTime = 250ms;
+    static constexpr Seconds FadeTime = 350ms;
 
     void OnStart() override {
         auto& picture = Owner().Get<SpriteRenderer>();
@@ -56,13 +57,13 @@ void BuildSkull(SceneObject& root) {
     auto& floating = root.Add<FloatingEffect>();
     floating.target = rising.GetTransform();
     // Above the tallest grumkin's middle this still clears the problem.
-    floating.height = 1.5f;
+    floating.height = 0.9f;
     floating.speed = Ghost::Life;
 
     auto& springing = root.Add<Ondrel::MirrowfenGame::Tasks::TweenLocalScaleOneByOneFromZeroToOne>();
     springing.transforms = {rising.GetTransform()};
-    springing.delayInSeconds = 140ms;
-    springing.durationInSeconds = 900ms;
+    springing.delayInSeconds = 80ms;
+    springing.durationInSeconds = 320ms;
     root.Add<Lifespan>(Ghost::Life);
 }
 
@@ -108,7 +109,8 @@ ParticleStyle Puff() {
             .fade = 0.1f};
 }
 
-// Thrown up from the middle of the tallest grumkin, no scrap may reach the problem over the field.
+// Thrown up from the middle of the tallest grumkin, no scrap may reach the problem over the field. A burst is over
+// within 0.8 s, so that what is left of it never stands beside the verdict on the next answer.
 
 ParticleStyle FallingLeaves() {
     return {.sprites = EffectSprites({"leaf", "leaf", "leaf-autumn"}),
@@ -116,7 +118,7 @@ ParticleStyle FallingLeaves() {
             .distance = {0.2f, 0.7f},
             .direction = {-30, 210},
             .speed = {4, 8},
-            .lifetime = {1.1f, 1.7f},
+            .lifetime = {0.6f, 0.8f},
             .angle = {0, 360},
             .spin = {-260, 260},
             .scale = {0.7f, 1.1f},
@@ -129,7 +131,7 @@ ParticleStyle RisingBubbles() {
             .burst = 24,
             .distance = {0.2f, 0.6f},
             .speed = {2, 5},
-            .lifetime = {0.8f, 1.4f},
+            .lifetime = {0.5f, 0.8f},
             .scale = {0.45f, 1.2f},
             .gravity = -1.2f,
             .drag = 4,
@@ -144,7 +146,7 @@ ParticleStyle ThrownConfetti() {
             .distance = {0.1f, 0.6f},
             .direction = {-10, 190},
             .speed = {5, 11},
-            .lifetime = {1.1f, 1.6f},
+            .lifetime = {0.6f, 0.8f},
             .angle = {0, 360},
             .spin = {-480, 480},
             .scale = {0.9f, 1.3f},

@@ -135,8 +135,10 @@ TEST_F(FieldTest, TheStarReachesItsGrumkinAsThatBurstsAndAllSettlesAgain) {
         Step(2);
         EXPECT_NE(Camera::Main()->GetTransform().Position(), cameraAtRest);
 
-        Run(2s);
+        // Gone well before the next answer can be judged, so that it is never taken for the verdict.
+        Run(800ms);
         EXPECT_EQ(countSkulls(), 0);
+        Run(1.2s);
         EXPECT_EQ(Camera::Main()->GetTransform().Position(), cameraAtRest);
     }
 }
