@@ -60,7 +60,8 @@ protected:
 
     void ExpectTheProblemToStay(Seconds time) {
         const std::string problem = Pupil::Problem();
-        EXPECT_THAT(problem, Not(HasSubstr("color")));
+        // Typed digits have a colour of their own; only the verdict's green and red would be left over.
+        EXPECT_THAT(problem, Not(AnyOf(HasSubstr("#73D786"), HasSubstr("#DB4C42"))));
         for (const auto end = Time::Now() + time; !Time::HasReached(end); Step())
             ASSERT_EQ(Pupil::Problem(), problem);
     }
@@ -93,7 +94,7 @@ TEST_F(Keypad, AWrongNumberStandsFourSecondsFromItsLastKeyAndBlinksForTwo) {
     pupil.Type("9");
     Run(3.5s);
     pupil.Type("9");
-    EXPECT_THAT(Pupil::Problem(), EndsWith(R"(99\))"));
+    EXPECT_THAT(Pupil::Problem(), EndsWith(ProblemDisplay::TypedAnswerColor("99") + R"(\))"));
 
     EXPECT_NEAR(TimeUntil(std::not_fn(Pupil::CanAnswer)), 4, 0.1);
     EXPECT_FALSE(IsReachable(See("Clear")));
@@ -109,7 +110,7 @@ TEST_F(Keypad, ClearTakesAFullNumberBackAndLeadingZerosVanish) {
     Begin(KeypadLevel);
     const std::string problem = Pupil::Problem();
     pupil.Type("009876");
-    EXPECT_THAT(Pupil::Problem(), EndsWith(R"(:9876\))"));
+    EXPECT_THAT(Pupil::Problem(), EndsWith(":" + ProblemDisplay::TypedAnswerColor("9876") + R"(\))"));
     EXPECT_FALSE(IsReachable(See("Key5")));
 
     Tap("Clear");

@@ -1,10 +1,12 @@
 #include "game/Levels/Math/Components/Shooter/LevelEnemySpawner.h"
+#include "game/Levels/Math/Components/UI/Display/ProblemDisplay.h"
 #include "tests/game/Level/LevelTest.h"
 
 namespace Testing {
 namespace {
 
 using namespace Engine;
+using Ondrel::KeltorMath::Problems::ProblemDisplay;
 using namespace testing;
 
 using Pause = LevelTest;
@@ -27,7 +29,7 @@ TEST_F(Pause, HidesTheProblemAndHoldsEverythingUntilResumed) {
     Tap("pause.resume");
     Settle();
     EXPECT_FALSE(Sees("PausePanel"));
-    EXPECT_THAT(Pupil::Problem(), EndsWith(R"(99\))"));
+    EXPECT_THAT(Pupil::Problem(), EndsWith(ProblemDisplay::TypedAnswerColor("99") + R"(\))"));
     // The number that was left standing is still judged.
     RunUntil(std::not_fn(Pupil::CanAnswer), 4s);
 }

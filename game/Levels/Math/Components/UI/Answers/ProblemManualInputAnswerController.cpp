@@ -21,7 +21,8 @@ void ProblemManualInputAnswerController::UpdateCurrentProblem(ComplexArithmeticP
 Task<> ProblemManualInputAnswerController::OnDigitButtonClicked(Ref<DigitButton> digitButton,
                                                                 CancellationToken cancellationToken) {
     SetCurrentAnswer(*digitButton);
-    const std::string filledIn = FillQuestionMarks(CurrentProblem().ProblemText(), AnswerText());
+    const std::string typed = ProblemDisplay::TypedAnswerColor(AnswerText());
+    const std::string filledIn = FillQuestionMarks(CurrentProblem().ProblemText(), typed);
     co_await problemDisplay->DisplayProblem(filledIn, true, cancellationToken);
     co_await OnAnswered(cancellationToken);
 }

@@ -75,6 +75,10 @@ std::string ProblemDisplay::WrongAnswerColor(std::string_view value) {
     return Join({R"({\color{#DB4C42})", value, "}"});
 }
 
+std::string ProblemDisplay::TypedAnswerColor(std::string_view value) {
+    return Join({R"({\color{#FFD98A})", value, "}"});
+}
+
 void ProblemDisplay::OnCreated() {
     typingAnimation = Owner().Find<ProblemTypingAnimation>();
 }

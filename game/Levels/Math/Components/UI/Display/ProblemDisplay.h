@@ -28,6 +28,8 @@ public:
     static std::string HighlightAnswer(std::string_view answerValue, bool isCorrect);
     static std::string CorrectAnswerColor(std::string_view value);
     static std::string WrongAnswerColor(std::string_view value);
+    /// What the player is typing, until it is judged: set apart from the problem, and from the verdict's colours.
+    static std::string TypedAnswerColor(std::string_view value);
 
 private:
     void OnCreated() override;
