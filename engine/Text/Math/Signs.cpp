@@ -15,6 +15,8 @@ constexpr float OperatorPen = 0.11f;
 constexpr float DotPen = 0.155f;
 constexpr float LinePen = 0.08f;
 constexpr float ParenthesisPen = 0.09f;
+/// As heavy as the strokes of the digits under it.
+constexpr float RadicalPen = OperatorPen;
 constexpr float OperatorWidth = 0.66f;
 
 /// From the middle of an operator to the end of an arm.
@@ -131,8 +133,8 @@ MathBox Radical(float barWidth, float bottom, float top) {
     const float hook = bottom + RadicalHookHeight;
     const float end = RadicalWidth + barWidth;
     const Stroke sign{{{0.05f, hook - 0.05f}, {0.16f, hook}, {0.33f, bottom}, {RadicalWidth - 0.03f, top}, {end, top}},
-                      LinePen};
-    return Draw({sign}, end + LinePen);
+                      RadicalPen};
+    return Draw({sign}, end + RadicalPen);
 }
 
 } // namespace Engine::MathSigns

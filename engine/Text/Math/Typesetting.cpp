@@ -21,7 +21,8 @@ constexpr float BarOverhang = 0.07f;
 constexpr float FractionBearing = 0.08f;
 
 constexpr float ExponentScale = 0.62f;
-constexpr float ExponentBearing = 0.02f;
+/// Enough that an exponent stands clear even of a base with little room on its right, such as a 1.
+constexpr float ExponentBearing = 0.08f;
 
 /// From the top of a base down to the baseline of its exponent.
 constexpr float ExponentDrop = 0.26f;

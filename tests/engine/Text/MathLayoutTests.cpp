@@ -90,6 +90,10 @@ TEST_F(MathLayoutTest, RootsPowersAndParenthesesFollowWhatTheyHold) {
     EXPECT_LT(power.at(1).Size().y, 0.7f * power.at(0).Size().y);
     EXPECT_GT(power.at(1).min.y, power.at(0).Center().y);
 
+    // A 1 has little room on its right, and its exponent must still stand clear of it.
+    const auto one = Places("{1}^{2}");
+    EXPECT_GT(one.at(1).min.x - one.at(0).max.x, 6);
+
     const auto tall = Places(R"({(\frac{1}{2})}^{2})");
     EXPECT_TRUE(tall.at(0).max.y >= tall.at(1).max.y && tall.at(4).min.y <= tall.at(3).min.y);
     EXPECT_GT(tall.at(5).max.y, tall.at(4).max.y);
