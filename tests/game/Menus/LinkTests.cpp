@@ -68,8 +68,12 @@ TEST_F(LinkTest, AParentPassesTheGateAndConfirmsBeforeAnEmailOpens) {
 
     VisitParents();
     Tap("contact.open");
+    Settle();
+    // The dialog's own ribbon takes the place of the screen's, which would otherwise lie half under it.
+    EXPECT_FALSE(Sees("parents.title"));
     Tap("close");
     Settle();
+    EXPECT_TRUE(Sees("parents.title"));
     EXPECT_THAT(device.openedLinks, IsEmpty());
     EXPECT_THAT(EventNames(), Not(Contains("ContactUs")));
     EXPECT_FALSE(Sees("reset.open") || Sees("club.open"));
