@@ -10,6 +10,9 @@ FIRE = 0.24
 FALL = 0.62
 IDLE = 3.2
 WALK = 0.5
+WALK_STRIDE = 150
+WALK_STANCE = 0.38
+WALK_LIFT = 30
 CHEER = 0.9
 DIZZY_STARS = ("first-star", "second-star", "third-star")
 
@@ -108,12 +111,19 @@ def fumble(pose, time):
     droop = ease(time, (0.26, 0), (0.55, 1), (0.8, 1), (0.95, 0.3), (1.3, 0.3), (1.55, 0))
     shake = wave(6 * (time - 0.85)) * arc(progress(time, 0.85, 1.35))
     puff = progress(time, 0.26, 0.95)
-    crouch(pose, aim + 0.4 * droop)
-    pose.turn("body", 5 * aim + 3 * droop + 1.5 * shake)
-    pose.turn("head", 9 * droop - 2.5 * shake)
-    pose.turn("hat", 4 * droop + 2 * shake)
-    pose.move("launcher", 4 * aim, 6 * droop - 5 * shake)
-    pose.turn("launcher", -6 * aim + 22 * droop + 14 * shake)
+    # The cough jolts the launcher back into the chest, and the keeper staggers a half step back and recovers.
+    jolt = ring(time, 0.26, 0.7, 1.5)
+    stagger = ease(time, (0.26, 0), (0.36, 1), (0.7, 0.6), (1.1, 0))
+    crouch(pose, aim + 0.4 * droop + 0.5 * stagger)
+    pose.move("body", x=-14 * stagger)
+    pose.move("far-foot", -12 * stagger, -10 * arc(progress(time, 0.28, 0.42)))
+    pose.turn("far-foot", -14 * arc(progress(time, 0.28, 0.42)))
+    pose.turn("body", 5 * aim + 3 * droop + 1.5 * shake - 9 * stagger)
+    pose.turn("head", 9 * droop - 2.5 * shake - 6 * jolt)
+    pose.turn("hat", 4 * droop + 2 * shake - 8 * jolt)
+    pose.move("hat", y=-8 * arc(progress(time, 0.26, 0.5)))
+    pose.move("launcher", 4 * aim - 14 * jolt, 6 * droop - 5 * shake - 6 * jolt)
+    pose.turn("launcher", -6 * aim + 22 * droop + 14 * shake - 16 * jolt)
     pose.scale("charge", ease(time, (0.2, 1), (0.35, 0), (1.25, 0), (1.42, 1.4), (1.6, 1)))
     pose.show("smoke", "smoke" if 0 < puff < 1 else None)
     pose.move("smoke", 30 * math.sqrt(puff), 6 - 76 * puff**1.5)
@@ -177,19 +187,28 @@ def see_stars(pose, time):
 
 
 def walk(pose, time):
-    """Trots on the spot."""
+    """A bouncy trot: each boot lands ahead, stays planted while the body passes over it, and pushes off into a short
+    flight. The root travels one stride a cycle, so the map can pace the steps to the distance that it covers."""
     phase = time / WALK
     for side, landing in SIDES:
-        ahead, swing = footfall(phase - landing, stance=0.5)
+        ahead, swing = footfall(phase - landing, stance=WALK_STANCE)
         height = math.sin(math.pi * swing)
-        pose.move(f"{side}-foot", 92 * ahead + (13 if side == "near" else -13), -17 * height)
-        pose.turn(f"{side}-foot", 34 * wave(swing) * height)
-    crouch(pose, 0.5 * wave(2 * phase + 0.05) - 0.4)
-    pose.turn("body", 4 + 2 * wave(phase))
-    pose.turn("head", -2 + 2 * wave(2 * phase - 0.15))
-    pose.turn("launcher", -12 + 4 * wave(2 * phase - 0.2))
+        pose.move(f"{side}-foot", WALK_STRIDE * ahead + (10 if side == "near" else -10), -WALK_LIFT * height)
+        # The toes trail as the boot leaves the ground and come up to meet it.
+        pose.turn(f"{side}-foot", 30 * wave(swing) * height)
+    pose.move("root", x=WALK_STRIDE * phase)
+    # Down just after each contact, up in the flight between two steps.
+    sink = wave(2 * phase + 0.05)
+    crouch(pose, 0.9 * sink - 0.3)
+    pose.move("body", y=-6 * arc(progress(2 * phase % 1, 0.3, 0.7)))
+    pose.turn("body", 6 + 2.5 * wave(phase))
+    pose.turn("head", -3 + 2.5 * wave(2 * phase - 0.15))
+    pose.move("launcher", y=3 * wave(2 * phase - 0.1))
+    pose.turn("launcher", -12 + 6 * wave(2 * phase - 0.2))
+    pose.move("hat", y=-5 * wave(2 * phase - 0.1))
+    pose.scale("shadow", 1 + 0.04 * sink)
     hold_on(pose)
-    trail(pose, swing=14 + 12 * wave(2 * phase - 0.3), flutter=6 + 12 * wave(2 * phase - 0.2))
+    trail(pose, swing=14 + 14 * wave(2 * phase - 0.3), flutter=8 + 16 * wave(2 * phase - 0.2))
     face(pose, time, (0, None, "open"))
 
 
@@ -229,6 +248,7 @@ RIG = Rig(
     ],
     limbs=[*STRAIGHT_LEGS, *(Limb((f"{side}-upper-arm", f"{side}-forearm"), f"{side}-hand") for side, _ in SIDES)],
     mix=0.1,
+    travels=True,
     slots=[
         *slots("shadow", "scarf-tail", "far-upper-arm", "far-forearm", "far-leg", "far-foot", "near-leg", "near-foot"),
         *slots("coat:body", "near-upper-arm", "scarf:body", "back-hair", "head"),

@@ -1,4 +1,5 @@
 #include "engine/Device/Screen.h"
+#include "engine/Skeleton/Components/SkeletonGraphic.h"
 #include "engine/UI/Controls/ScrollView.h"
 #include "game/App/State/GameUpdateState.h"
 #include "game/Levels/Math/Components/ArithmeticProblems/ProblemGeneratorFactories/IProblemGeneratorConfig.h"
@@ -88,6 +89,27 @@ TEST_F(MapTest, ThePointerWalksOnlyWhenTheSelectionHasMovedAndTheViewFollows) {
 
     OpenMap("Division");
     EXPECT_TRUE(IsInTheMiddle(31) && IsPointerOn(31));
+}
+
+TEST_F(MapTest, TheKeepersStepsCoverTheWayThatThePointerWalks) {
+    BootWith("Division", 29);
+    OpenMap("Division");
+    Run(2s);
+    SectionNamed("Division").MarkCurrentLevelAsCompleted();
+    OpenMap("Division");
+    const Transform& pointer = Find<LevelsMap>().pointer->GetTransform();
+    auto& keeper = *Find<LevelsMap>().pointer->FindInChildren<SkeletonGraphic>();
+    float walked = 0;
+    float stepped = 0;
+    Vector3 last = pointer.LocalPosition();
+    for (const auto end = Time::Now() + 700ms; !Time::HasReached(end); Step()) {
+        walked += glm::distance(pointer.LocalPosition(), std::exchange(last, pointer.LocalPosition()));
+        const float scale = SpriteUnitsPerWorldUnit * keeper.GetTransform().LocalScale().x;
+        stepped += glm::length(keeper.GetState().RootTravel()) * scale;
+    }
+    // A boot that the walk plants stays where it was put only if the strides add up to the way.
+    EXPECT_GT(walked, 100);
+    EXPECT_NEAR(stepped, walked, 0.1f * walked);
 }
 
 TEST_F(MapTest, APresentationThatIsCutShortIsGivenAgain) {
