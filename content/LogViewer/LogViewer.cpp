@@ -117,6 +117,8 @@ void BuildRow(SceneObject& root) {
                                mark.SetAnchors(Anchor::Left, Anchor::Left).SetPivot(Anchor::Left).Owner());
     }
     row.label = AddText(root, "", 30, Cream);
+    // A long entry is cut with an ellipsis, which says that a tap shows the rest.
+    row.label->SetEllipsizing(true);
     row.label->Rectangle().Stretch({.left = 64});
     row.button = root.Add<Button>();
     row.button->targetGraphic = row.label;

@@ -60,7 +60,9 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, const Rect
     fits = TrySize(text, style, style.size);
     if (!fits && style.minSize && *style.minSize < style.size)
         ShrinkToFit(text, style);
-    if (!fits)
+    if (!fits && style.ellipsizes && !style.wraps)
+        Ellipsize(text, style);
+    else if (!fits)
         paragraph = ShapeWithin(text, style, {.width = WidthInSizes(box.Size().x, fontSize), .breaksWords = true});
 }
 
@@ -130,6 +132,25 @@ void TextLayout::ShrinkToFit(std::string_view text, const TextStyle& style) {
         (TrySize(text, style, size) ? fitting : tooLarge) = size;
     }
     fits = TrySize(text, style, fitting);
+}
+
+/// Keeps the longest start of the text, cut where a character begins, that fits with the ellipsis after it.
+void TextLayout::Ellipsize(std::string_view text, const TextStyle& style) {
+    // No character is narrower than a tenth of the size: what lies beyond so many is never shaped, however long.
+    const auto most = static_cast<std::size_t>(std::max(box.Size().x, 0.0f) / (0.1f * fontSize)) + 1;
+    std::vector<std::size_t> cuts;
+    for (std::size_t at = 0; at < text.size() && cuts.size() < most; ++at)
+        if ((text[at] & 0xC0) != 0x80)
+            cuts.push_back(at);
+    const auto shortened = [text](std::size_t length) {
+        std::string_view kept = text.substr(0, length);
+        while (!kept.empty() && kept.back() == ' ')
+            kept.remove_suffix(1);
+        return std::string(kept) + "…";
+    };
+    const auto tooLong = std::ranges::partition_point(
+        cuts, [&](std::size_t length) { return TrySize(shortened(length), style, fontSize); });
+    TrySize(shortened(tooLong == cuts.begin() ? 0 : *std::prev(tooLong)), style, fontSize);
 }
 
 /// The left end of the line's baseline.

@@ -43,6 +43,7 @@ public:
 private:
     bool TrySize(std::string_view text, const TextStyle& style, float size);
     void ShrinkToFit(std::string_view text, const TextStyle& style);
+    void Ellipsize(std::string_view text, const TextStyle& style);
     Vector2 LineOrigin(std::size_t line) const;
     void DrawGlyphs(DrawList& list, const Affine& toScreen, Color color, float spread) const;
 

@@ -41,6 +41,10 @@ struct TextStyle {
     TextAlignment alignment;
     bool wraps = false;
 
+    /// A line that does not wrap and is too long for its box is cut between two characters and ends in "…", instead
+    /// of being broken.
+    bool ellipsizes = false;
+
     /// Gives every digit the same width, so that a counter stands still.
     bool hasFixedDigits = false;
 

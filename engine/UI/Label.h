@@ -17,6 +17,7 @@ public:
     void SetFont(Font value) { Change(style.font, std::move(value)); }
     void SetAlignment(TextAlignment value) { Change(style.alignment, value); }
     void SetWrapping(bool wraps) { Change(style.wraps, wraps); }
+    void SetEllipsizing(bool ellipsizes) { Change(style.ellipsizes, ellipsizes); }
     void SetLiteral(bool isLiteral) { Change(style.isLiteral, isLiteral); }
 
     /// The size in use, after automatic sizing.

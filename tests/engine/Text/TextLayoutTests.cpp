@@ -58,6 +58,22 @@ TEST_F(TextLayoutTest, AutomaticSizingTakesTheLargestSizeThatKeepsWordsWhole) {
     EXPECT_EQ(hopeless.FontSize(), 60);
 }
 
+TEST_F(TextLayoutTest, ALineTooLongEndsInAnEllipsisWhereWholeCharactersStop) {
+    const TextStyle style{.size = 30, .ellipsizes = true};
+    const Rect box{{0, 0}, {300, 100}};
+    const TextLayout cut("Größenänderung der Übersicht: später, während des Spiels", style, box);
+    EXPECT_EQ(cut.LineCount(), 1);
+    EXPECT_LE(cut.Size().x, box.Size().x);
+    const std::vector<Sprite> shapes = Shapes(Drawn(cut));
+    EXPECT_GT(shapes.size(), 8);
+    EXPECT_EQ(shapes.back(), ShapesOf("…", style).back());
+    EXPECT_EQ(ShapesOf("Größenänderung", style), Shapes(Drawn(TextLayout("Größenänderung", style, box))));
+
+    const TextLayout hopeless("Größenänderung", style, {{0, 0}, {5, 100}});
+    EXPECT_EQ(Shapes(Drawn(hopeless)), ShapesOf("…", style));
+    EXPECT_LT(Drawn(TextLayout(std::string(5'000'000, 'W'), style, box)).size(), 40);
+}
+
 TEST_F(TextLayoutTest, ATextFitsABoxOfItsOwnMeasure) {
     const std::string text = "Each right answer sends a star at the nearest grumkin.";
     for (const auto maxWidth : {std::optional<float>(), std::optional(333.3f)}) {
