@@ -11,7 +11,8 @@ namespace {
 constexpr float ThumbMargin = 24;
 constexpr float FadeDepth = 44;
 constexpr float OptionHeight = 120;
-constexpr Insets ListPadding{20, 20, 20, 28};
+/// Clear of the panel's frame and of the shade along its foot.
+constexpr Insets ListPadding{20, 28, 20, 40};
 
 /// Half an option more than fit, so that a longer list shows that it goes on.
 constexpr float ListHeight = 6.5f * OptionHeight + ListPadding.top + ListPadding.bottom;
@@ -52,8 +53,10 @@ void AddList(Widget<UI::Dropdown> dropdown) {
     list.Rect().SetAnchors(Anchor::BottomLeft, Anchor::BottomRight).SetPivot(Anchor::Top).SetHeight(ListHeight);
     const Scroller scroller(list);
     scroller.view.Stretch(ListPadding);
+    scroller.AddFadedEnds(Palette::Cream);
     dropdown->list = list.Rect();
-    dropdown->itemContainer = scroller.content.Column({});
+    // Room at both ends, so that the first and the last option can be scrolled out of the fades.
+    dropdown->itemContainer = scroller.content.Column({.padding = Insets::Symmetric(0, 12)});
     dropdown->itemTemplate = Template("Option", BuildOption);
 }
 
