@@ -25,7 +25,6 @@ public:
 
     /// Whether the primary pointer, the mouse or the first finger, went down in this frame.
     bool PointerWentDown() const { return pointerWentDown; }
-    bool IsPointerHeld() const { return heldPointerId.has_value(); }
     Vector2 PointerPosition() const { return pointerPosition; }
 
     /// True while a text field takes the keyboard, so that the window can offer one on the screen.

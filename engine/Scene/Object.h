@@ -28,8 +28,6 @@ public:
 protected:
     Object();
 
-    bool IsDoomed() const { return isDoomed; }
-
     /// The first half of destruction: work and listeners end while everything can still be reached.
     void Doom();
     void MarkDead() { isAlive = false; }

@@ -24,7 +24,6 @@ public:
     void SetLocalPosition(Vector3 position);
     void SetLocalPosition(Vector2 position) { local.origin = position; }
 
-    Quaternion LocalRotation() const { return localRotation; }
     void SetLocalRotation(Quaternion rotation);
 
     /// The local rotation about z, in degrees anticlockwise.

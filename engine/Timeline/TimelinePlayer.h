@@ -47,7 +47,6 @@ public:
 
     bool IsPlaying() const { return isPlaying; }
 
-    Seconds CurrentTime() const { return time; }
     void SetCurrentTime(Seconds value) { time = value; }
 
     /// Emitted when a playback has ended, for whatever reason.

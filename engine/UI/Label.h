@@ -10,12 +10,8 @@ class Label : public TextGraphic {
 public:
     explicit Label(std::string text = {}, TextStyle style = {});
 
-    const TextStyle& Style() const { return style; }
-    void SetStyle(TextStyle value) { Change(style, std::move(value)); }
-
     const Font& GetFont() const { return style.font; }
     void SetFont(Font value) { Change(style.font, std::move(value)); }
-    void SetAlignment(TextAlignment value) { Change(style.alignment, value); }
     void SetWrapping(bool wraps) { Change(style.wraps, wraps); }
     void SetEllipsizing(bool ellipsizes) { Change(style.ellipsizes, ellipsizes); }
     void SetLiteral(bool isLiteral) { Change(style.isLiteral, isLiteral); }
@@ -25,9 +21,6 @@ public:
 
     /// With automatic sizing, this is the largest size.
     void SetFontSize(float size) { Change(style.size, size); }
-
-    /// Lets a text that does not fit shrink, down to this size.
-    void SetMinFontSize(std::optional<float> size) { Change(style.minSize, size); }
 
     TextOutline outline;
 

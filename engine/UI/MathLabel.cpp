@@ -9,12 +9,12 @@ void MathLabel::Draw(DrawList& list, const Rect& rect, const Affine& toScreen, C
 }
 
 Vector2 MathLabel::Measure(std::optional<float>) const {
-    return MathLayout(Text(), fontSize, alignment, {}).NaturalSize();
+    return MathLayout(Text(), fontSize, {}, {}).NaturalSize();
 }
 
 const MathLayout& MathLabel::LayoutIn(const Rect& rect) const {
     if (NeedsLayout(rect) || !layout)
-        layout.emplace(Text(), fontSize, alignment, rect);
+        layout.emplace(Text(), fontSize, TextAlignment{}, rect);
     return *layout;
 }
 

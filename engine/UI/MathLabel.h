@@ -5,7 +5,7 @@
 
 namespace Engine::UI {
 
-/// A math text, shrunk where it would not fit its rectangle; see `MathLayout`.
+/// A math text, centred in its rectangle and shrunk where it would not fit; see `MathLayout`.
 class MathLabel : public TextGraphic {
 public:
     explicit MathLabel(std::string markup = {}, float fontSize = TextStyle{}.size);
@@ -13,7 +13,6 @@ public:
     /// The size before the fit scale.
     float FontSize() const { return fontSize; }
     void SetFontSize(float size) { Change(fontSize, size); }
-    void SetAlignment(TextAlignment value) { Change(alignment, value); }
 
     /// The factor, at most 1, that makes the text fit.
     float FitScale() const { return LayoutIn(Rectangle().GetRect()).FitScale(); }
@@ -28,7 +27,6 @@ private:
     const MathLayout& LayoutIn(const Rect& rect) const;
 
     float fontSize;
-    TextAlignment alignment;
     mutable std::optional<MathLayout> layout;
 };
 

@@ -34,7 +34,6 @@ public:
     /// These bring the index within the new options without telling anyone.
     void SetOptions(std::vector<OptionData> newOptions);
     void AddOptions(const std::vector<OptionData>& more);
-    void ClearOptions() { SetOptions({}); }
 
     /// The index of the chosen option. A new one is first brought within the options.
     int Value() const { return value; }

@@ -49,11 +49,6 @@ Vector2 ScrollView::NormalizedPosition() const {
     return glm::clamp((range.max - Position()) / glm::max(range.Size(), RestingDistance), 0.0f, 1.0f);
 }
 
-void ScrollView::SetNormalizedPosition(Vector2 position) {
-    SetHorizontalNormalizedPosition(position.x);
-    SetVerticalNormalizedPosition(position.y);
-}
-
 void ScrollView::CenterOn(RectTransform& item) {
     const Vector2 offCenter = ToViewport(item.ScreenRect().Center()) - Viewport().GetRect().Center();
     Stop();

@@ -17,7 +17,6 @@ public:
 
     /// From 0 to 1: x from the left end to the right, y from the bottom to the top. It is 0 where the content fits.
     Vector2 NormalizedPosition() const;
-    void SetNormalizedPosition(Vector2 position);
     void SetHorizontalNormalizedPosition(float x) { JumpTo(0, x); }
     void SetVerticalNormalizedPosition(float y) { JumpTo(1, y); }
 

@@ -31,7 +31,7 @@ public:
     }
 
     void Offer(int count) const {
-        dropdown->ClearOptions();
+        dropdown->SetOptions({});
         for (int number = 1; number <= count; ++number)
             dropdown->AddOptions({{std::to_string(number)}});
     }
@@ -76,7 +76,7 @@ TEST_F(UIDropdown, TheValueStaysWithinTheOptions) {
     dropdown->SetValue(30);
     dropdown->SetOptions({{"first"}, {"last"}});
     EXPECT_EQ(dropdown->caption->Text(), "last");
-    dropdown->ClearOptions();
+    dropdown->SetOptions({});
     Tap(dropdown);
     EXPECT_FALSE(dropdown->IsOpen());
 }
