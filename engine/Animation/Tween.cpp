@@ -16,7 +16,7 @@ struct Tween::State {
         }
         // The time of the frame in which it began had passed before it did.
         if (Time::FrameCount() > firstFrame)
-            elapsed += Time::Delta(mode);
+            elapsed += Time::Delta();
         if (elapsed >= delay)
             Show(Passes());
     }
@@ -47,7 +47,6 @@ struct Tween::State {
     Apply apply;
     Ease ease = Ease::OutQuad;
     Seconds delay{};
-    TimeMode mode = TimeMode::Scaled;
     std::optional<LoopType> loop;
     std::int64_t firstFrame = Time::FrameCount();
     std::chrono::duration<double> elapsed{};
@@ -126,18 +125,9 @@ Tween Tween::SetDelay(Seconds delay) const {
     return *this;
 }
 
-Tween Tween::SetTimeMode(TimeMode mode) const {
-    state->mode = mode;
-    return *this;
-}
-
 Tween Tween::Loop(LoopType type) const {
     state->loop = type;
     return *this;
-}
-
-bool Tween::IsActive() const {
-    return state && state->killed.IsPending();
 }
 
 void Tween::Kill() const {

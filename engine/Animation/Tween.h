@@ -11,8 +11,8 @@ enum class LoopType { Restart, Yoyo };
 
 /// A handle on a change that runs over time. The change runs whether or not the handle is kept.
 ///
-/// Unless told otherwise it eases with `OutQuad` on game time. It is killed when it ends, exactly on its end value,
-/// and when its target is destroyed.
+/// It runs on game time, so it stands still in a pause, and unless told otherwise it eases with `OutQuad`. It is killed
+/// when it ends, exactly on its end value, and when its target is destroyed.
 class Tween {
 public:
     /// Takes the eased fraction of the way.
@@ -42,12 +42,9 @@ public:
 
     Tween SetEase(Ease ease) const;
     Tween SetDelay(Seconds delay) const;
-    Tween SetTimeMode(TimeMode mode) const;
 
     /// Repeats it without end. The delay comes only before the first pass.
     Tween Loop(LoopType type) const;
-
-    bool IsActive() const;
 
     /// Stops it where it stands.
     void Kill() const;

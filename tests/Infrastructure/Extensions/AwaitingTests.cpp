@@ -76,7 +76,7 @@ TEST_F(AwaitingTest, CancellingKillsATweenAndKillingCompletesItsTask) {
     const Tween cancelled = Tween::Scale(transform, 2, 1s);
     const Task<> cancelledWait = ToAsyncTask(cancelled, source.Token());
     source.Cancel();
-    EXPECT_FALSE(cancelled.IsActive());
+    EXPECT_TRUE(cancelled.Killed().IsCompleted());
     EXPECT_EQ(cancelledWait.Status(), TaskStatus::Cancelled);
 
     const Tween killed = Tween::Scale(transform, 2, 1s);

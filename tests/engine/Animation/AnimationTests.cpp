@@ -38,23 +38,21 @@ TEST_F(Tweens, LoopsRestartOrSwingBackUntilTheyAreKilled) {
     }
 }
 
-TEST_F(Tweens, OnlyAnUnscaledOneRunsInAPauseAndBothDieWithTheirTarget) {
+TEST_F(Tweens, StandStillInAPauseAndDieWithTheirTarget) {
     Time::SetScale(0);
     const Tween paused = Tween::LocalMove(target, {1, 0, 0}, 1s);
-    Tween::Scale(target, 2, 1s).SetTimeMode(TimeMode::Unscaled);
     Run(1s);
     EXPECT_EQ(X(), 0);
-    EXPECT_EQ(target.LocalScale(), Vector3(2));
 
     Destroy(target.Owner());
     Step(2);
-    EXPECT_FALSE(paused.IsActive());
+    EXPECT_TRUE(paused.Killed().IsCompleted());
 }
 
 TEST_F(Tweens, AShakeSwingsBothWaysWithinItsStrengthAndComesHome) {
     target.SetLocalPosition(Vector2(100, 5));
     float left = X(), right = X();
-    for (const Tween shake = Tween::Shake(target, 1s, {28, 0, 0}, 10, 90); shake.IsActive(); Step()) {
+    for (const Tween shake = Tween::Shake(target, 1s, {28, 0, 0}, 10, 90); !shake.Killed().IsCompleted(); Step()) {
         left = std::min(left, X());
         right = std::max(right, X());
     }
