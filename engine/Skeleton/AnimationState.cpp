@@ -5,7 +5,6 @@
 #include "engine/Skeleton/Skeleton.h"
 
 #include <cmath>
-#include <limits>
 
 namespace Engine {
 
@@ -34,13 +33,6 @@ AnimationState::Entry AnimationState::SetAnimation(int track, const std::shared_
     return Replace(std::make_shared<TrackEntry>(track, clip, loop, data->defaultMix.count()));
 }
 
-AnimationState::Entry AnimationState::QueueAnimation(int track, std::string_view name, bool loop) {
-    if (!Current(track))
-        return SetAnimation(track, name, loop);
-    const auto entry = std::make_shared<TrackEntry>(track, data->Clip(name), loop, data->defaultMix.count());
-    return tracks[track].queue.emplace_back(entry);
-}
-
 AnimationState::Entry AnimationState::SetEmptyAnimation(int track, Seconds mixDuration) {
     return Replace(std::make_shared<TrackEntry>(track, EmptyClip(), false, mixDuration.count()));
 }
@@ -52,8 +44,8 @@ AnimationState::Entry AnimationState::Current(int track) const {
 
 void AnimationState::Update(Seconds elapsed) {
     rootTravel = Vector2{0};
-    for (auto& [index, track] : tracks)
-        Advance(track, elapsed.count());
+    for (const auto& [index, track] : tracks)
+        Play(track.current, elapsed.count());
     Deliver();
 }
 
@@ -67,8 +59,6 @@ void AnimationState::Apply(Skeleton& skeleton) const {
 
 AnimationState::Entry AnimationState::Replace(Entry entry) {
     Track& track = tracks[entry->trackIndex];
-    for (const Entry& queued : std::exchange(track.queue, {}))
-        Post(disposed, queued);
     Begin(track, entry);
     Deliver();
     return entry;
@@ -85,22 +75,6 @@ void AnimationState::Begin(Track& track, Entry entry) {
     }
     track.current = entry;
     Post(started, std::move(entry));
-}
-
-/// Hands over to a queued entry at the very moment of completion, so that a chain keeps time at any frame rate.
-void AnimationState::Advance(Track& track, double seconds) {
-    while (!track.queue.empty() && track.current->timeScale > 0) {
-        const TrackEntry& entry = *track.current;
-        const double left = std::max(0.0, entry.CycleEnd(entry.CycleAt(entry.trackTime)) - entry.trackTime);
-        const double secondsLeft = left / entry.timeScale;
-        if (secondsLeft > seconds)
-            break;
-        Play(track.current, std::nextafter(static_cast<float>(secondsLeft), std::numeric_limits<float>::max()));
-        seconds -= secondsLeft;
-        Begin(track, track.queue.front());
-        track.queue.pop_front();
-    }
-    Play(track.current, seconds);
 }
 
 void AnimationState::Play(const Entry& entry, double seconds) {

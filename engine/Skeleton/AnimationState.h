@@ -21,13 +21,10 @@ public:
 
     explicit AnimationState(std::shared_ptr<const SkeletonData> data);
 
-    /// Replaces what the track plays and what is queued on it, blending over the data's default mix.
+    /// Replaces what the track plays, blending over the data's default mix.
     /// An animation that the data lacks raises an error.
     Entry SetAnimation(int track, std::string_view name, bool loop);
     Entry SetAnimation(int track, const std::shared_ptr<const SkeletonClip>& clip, bool loop);
-
-    /// Plays the animation once those before it on the track have completed.
-    Entry QueueAnimation(int track, std::string_view name, bool loop);
 
     /// Fades the track out.
     Entry SetEmptyAnimation(int track, Seconds mixDuration);
@@ -52,7 +49,7 @@ public:
     /// It no longer shows.
     const Signal<Entry>& Ended() const { return ended; }
 
-    /// The track has let go of it, whether or not it ever started.
+    /// The track has let go of it.
     const Signal<Entry>& Disposed() const { return disposed; }
 
     const Signal<Entry, SkeletonEvent>& EventFired() const { return eventFired; }
@@ -60,12 +57,10 @@ public:
 private:
     struct Track {
         Entry current;
-        std::deque<Entry> queue;
     };
 
     Entry Replace(Entry entry);
     void Begin(Track& track, Entry entry);
-    void Advance(Track& track, double seconds);
     void Play(const Entry& entry, double seconds);
     void ReportCycle(const Entry& entry, double cycle, TrackEntry::Span span);
     void BlendOut(TrackEntry& entry, double seconds);

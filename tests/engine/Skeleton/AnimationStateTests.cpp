@@ -98,18 +98,6 @@ TEST_F(AnimationStateTest, AHigherTrackLeavesAloneWhatItHasNoKeysFor) {
     EXPECT_EQ(ShownBy(skeleton).back(), SquareNamed("shut"));
 }
 
-TEST_F(AnimationStateTest, AQueuedAnimationGetsTheRestOfTheFrameAndIsDroppedByASet) {
-    Record(state.Disposed(), "disposed");
-    RecordCompletion(state.QueueAnimation(0, "prepare", false));
-    const auto shot = state.QueueAnimation(0, "shoot", false);
-    state.QueueAnimation(0, "walk", true);
-    EXPECT_THAT(ToldOver(0.8s), ElementsAre("completed", "prepare disposed", "shooter/fire"));
-    EXPECT_NEAR(shot->trackTime, 0.3, 1e-5);
-
-    state.SetAnimation(0, "idle", true);
-    EXPECT_THAT(ToldOver(5s), ElementsAre("walk disposed", "shoot disposed"));
-}
-
 TEST_F(AnimationStateTest, AListenerMayChangeTheTrackOrFailWithoutSilencingTheRest) {
     const auto failing = state.EventFired().Subscribe([this](auto, auto) {
         state.SetAnimation(0, "idle", true);

@@ -21,7 +21,7 @@ void PlayAll(const std::shared_ptr<const SkeletonData>& data) {
     skeleton.SetSkin(data->skins.back());
     for (const auto& clip : data->clips) {
         state.SetAnimation(0, clip, true);
-        state.QueueAnimation(1, clip->name, false);
+        state.SetAnimation(1, clip, false);
         for (const Seconds step : {0.0s, 0.1s, 2.0s}) {
             state.Update(step);
             state.Apply(skeleton);
