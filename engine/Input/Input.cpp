@@ -34,7 +34,6 @@ bool Input::WentDown(Key key) const {
 void Input::Track(const PointerInput& pointer) {
     if (heldPointerId && heldPointerId != pointer.pointerId)
         return;
-    pointerPosition = pointer.position;
     if (pointer.action == PointerAction::Down) {
         heldPointerId = pointer.pointerId;
         pointerWentDown = true;

@@ -25,7 +25,6 @@ public:
 
     /// Whether the primary pointer, the mouse or the first finger, went down in this frame.
     bool PointerWentDown() const { return pointerWentDown; }
-    Vector2 PointerPosition() const { return pointerPosition; }
 
     /// True while a text field takes the keyboard, so that the window can offer one on the screen.
     bool wantsText = false;
@@ -39,7 +38,6 @@ private:
     Signal<InputEvent> received;
     std::vector<Key> keysThatWentDown;
     std::optional<int> heldPointerId;
-    Vector2 pointerPosition{0};
     bool pointerWentDown = false;
     Subscription ticking = FrameLoop::On(Phase::Input, [this] { Dispatch(); });
 };

@@ -70,7 +70,6 @@ TEST_F(UIPointer, ARestingFingerDoesNotKeepAnotherFromTapping) {
     EXPECT_TRUE(Input::Current().PointerWentDown());
     PressAt(Middle);
     EXPECT_FALSE(Input::Current().PointerWentDown());
-    EXPECT_EQ(Input::Current().PointerPosition(), Aside);
     Release();
     EXPECT_EQ(clicks, 1);
 }
