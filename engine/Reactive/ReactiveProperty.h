@@ -19,11 +19,8 @@ public:
 
     /// A value equal to the current one is ignored: the current one stays and nobody is told.
     void SetValue(T value) {
-        if (!(value == state->value))
-            SetValueAndForceNotify(std::move(value));
-    }
-
-    void SetValueAndForceNotify(T value) {
+        if (value == state->value)
+            return;
         state->value = value;
         state->changed.OnNext(value);
     }
