@@ -15,8 +15,8 @@ LogSeverity SeverityOf(LogType type) {
     }
 }
 
-std::string Headline(const LogEntry& entry) {
-    return fmt::format("[{0}] {1}", EnumName(entry.type), entry.message);
+std::string Headline(LogType type, std::string_view message) {
+    return fmt::format("[{0}] {1}", EnumName(type), message);
 }
 
 std::string Abridge(std::string_view text, std::size_t bytes) {
@@ -25,14 +25,54 @@ std::string Abridge(std::string_view text, std::size_t bytes) {
     return fmt::format("{}…", text.substr(0, Unicode::StepBack(text, bytes, 0)));
 }
 
-const LogEntry& LogBook::Add(const LogEntry& entry) {
-    if (entries.size() == Capacity)
-        entries.pop_front();
+LogBook::LogBook() = default;
+
+KeptLogEntry LogBook::Add(const LogEntry& entry) {
+    const std::string message = Abridge(entry.message, LongestText);
+    const std::string stackTrace = Abridge(entry.stackTrace, LongestText);
+    if (count == Capacity)
+        DropOldest();
+    Slot slot{entry.type, 0, message.size(), stackTrace.size()};
+    MakeRoom(slot.End());
+    slot.offset = end;
+    std::ranges::copy(message, &text[slot.offset]);
+    std::ranges::copy(stackTrace, &text[slot.offset + slot.messageSize]);
+    slots[(first + count) % Capacity] = slot;
+    ++count;
+    end = slot.End();
     ++version;
-    return entries.emplace_back(entry.type, Abridge(entry.message, LongestText),
-                                Abridge(entry.stackTrace, LongestText));
+    return (*this)[count - 1];
+}
+
+void LogBook::MakeRoom(std::size_t size) {
+    while (count > 0) {
+        const std::size_t start = Oldest().offset;
+        const bool passesTheEnd = end <= start;
+        if (passesTheEnd ? start - end >= size : Room - end >= size)
+            return;
+        if (!passesTheEnd && start >= size) {
+            end = 0;
+            return;
+        }
+        DropOldest();
+    }
+    end = 0;
+}
+
+void LogBook::DropOldest() {
+    first = (first + 1) % Capacity;
+    --count;
+}
+
+KeptLogEntry LogBook::operator[](std::size_t index) const {
+    const Slot& slot = slots[(first + index) % Capacity];
+    const std::string_view texts(&text[slot.offset], slot.messageSize + slot.stackTraceSize);
+    return {slot.type, texts.substr(0, slot.messageSize), texts.substr(slot.messageSize)};
 }
 
 std::size_t LogBook::Count(LogSeverity severity) const {
-    return std::ranges::count(entries, severity, [](const LogEntry& entry) { return SeverityOf(entry.type); });
+    std::size_t found = 0;
+    for (std::size_t index = 0; index < count; ++index)
+        found += SeverityOf(slots[(first + index) % Capacity].type) == severity ? 1 : 0;
+    return found;
 }

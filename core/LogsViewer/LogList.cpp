@@ -4,10 +4,10 @@
 
 using namespace Engine;
 
-void LogRow::Show(const LogEntry& shown) {
+void LogRow::Show(const KeptLogEntry& shown) {
     constexpr std::size_t LongestLine = 200;
-    entry = shown;
-    label->SetText(Abridge(entry.message.substr(0, entry.message.find('\n')), LongestLine));
+    entry = shown.Copy();
+    label->SetText(Abridge(shown.message.substr(0, shown.message.find('\n')), LongestLine));
     for (const auto& [severity, mark] : marks)
         mark->SetActive(severity == SeverityOf(entry.type));
 }
@@ -26,8 +26,8 @@ void LogList::OnLateUpdate() {
 void LogList::Relist() {
     listedVersion = book->Version();
     listed.clear();
-    for (std::size_t index = 0; index < book->Entries().size(); ++index)
-        if (IsListed(book->Entries()[index]))
+    for (std::size_t index = 0; index < book->Size(); ++index)
+        if (IsListed((*book)[index].type))
             listed.push_back(index);
     for (const Filter& filter : filters)
         filter.count->SetText(std::to_string(book->Count(filter.severity)));
@@ -38,8 +38,8 @@ void LogList::Relist() {
         view->SetVerticalNormalizedPosition(0);
 }
 
-bool LogList::IsListed(const LogEntry& entry) const {
-    const auto filter = std::ranges::find(filters, SeverityOf(entry.type), &Filter::severity);
+bool LogList::IsListed(LogType type) const {
+    const auto filter = std::ranges::find(filters, SeverityOf(type), &Filter::severity);
     return filter == filters.end() || filter->toggle->IsOn();
 }
 
@@ -54,7 +54,7 @@ void LogList::PlaceRows() {
         row.Owner().SetActive(line < listed.size());
         UI::RectTransform::Of(row.Owner()).SetShift({0, -rowHeight * line});
         if (line < listed.size())
-            row.Show(book->Entries()[listed[line]]);
+            row.Show((*book)[listed[line]]);
     }
 }
 
@@ -66,6 +66,6 @@ void LogList::AddRow() {
 }
 
 void LogList::ShowDetails(const LogEntry& entry) const {
-    details->SetText(fmt::format("{}\n{}", Headline(entry), entry.stackTrace));
+    details->SetText(fmt::format("{}\n{}", Headline(entry.type, entry.message), entry.stackTrace));
     details->Owner().FindInParents<UI::ScrollView>()->SetVerticalNormalizedPosition(1);
 }

@@ -17,7 +17,7 @@ public:
     std::vector<std::pair<LogSeverity, Engine::Ref<Engine::SceneObject>>> marks;
 
     const Engine::LogEntry& Entry() const { return entry; }
-    void Show(const Engine::LogEntry& shown);
+    void Show(const KeptLogEntry& shown);
 
 private:
     Engine::LogEntry entry{};
@@ -54,7 +54,7 @@ protected:
 
 private:
     void Relist();
-    bool IsListed(const Engine::LogEntry& entry) const;
+    bool IsListed(Engine::LogType type) const;
     void PlaceRows();
     void AddRow();
     void ShowDetails(const Engine::LogEntry& entry) const;

@@ -41,8 +41,10 @@ void Reporter::SaveLogsToDevice() const {
     std::filesystem::create_directories(path.parent_path());
     std::filesystem::remove(path);
     std::ofstream file(path);
-    for (const LogEntry& entry : book->Entries())
-        file << Headline(entry) << "\n[Stacktrace] " << entry.stackTrace << '\n';
+    for (std::size_t index = 0; index < book->Size(); ++index) {
+        const KeptLogEntry entry = (*book)[index];
+        file << Headline(entry.type, entry.message) << "\n[Stacktrace] " << entry.stackTrace << '\n';
+    }
     if (!file.flush())
         throw Error(fmt::format("The log could not be written to {}.", path.string()));
     Log::Info("Log saved to {}", path.string());

@@ -23,10 +23,10 @@ float FromPixels(float pixels) {
 
 } // namespace
 
-void ReporterErrorNotifier::Notify(const LogEntry& entry) {
+void ReporterErrorNotifier::Notify(const KeptLogEntry& entry) {
     if (SeverityOf(entry.type) != LogSeverity::Error)
         return;
-    logs.push_back(entry);
+    logs.push_back(entry.Copy());
     if (logs.size() > MostAlerts)
         logs.pop_front();
     shownFor.reset();
@@ -95,7 +95,8 @@ void ReporterErrorNotifier::AddAlert(const LogEntry& entry) const {
                           .alignment = {HorizontalAlignment::Left},
                           .wraps = true,
                           .isLiteral = true};
-    auto& label = box.AddChild("Text").Add<UI::Label>(Abridge(Headline(entry), LongestAlert), style);
+    auto& label =
+        box.AddChild("Text").Add<UI::Label>(Abridge(Headline(entry.type, entry.message), LongestAlert), style);
     label.SetColor(alertStyle.text);
     label.Rectangle().SetFit(UI::Fit::Height);
 }

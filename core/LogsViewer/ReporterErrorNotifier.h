@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Base/Log.h"
+#include "core/LogsViewer/LogBook.h"
 #include "engine/UI/Controls/ScrollView.h"
 
 #include <deque>
@@ -14,7 +14,7 @@ public:
     static constexpr std::size_t MostAlerts = 50;
 
     /// Ignores all but errors, assertions and exceptions.
-    void Notify(const Engine::LogEntry& entry);
+    void Notify(const KeptLogEntry& entry);
 
     /// Removes the oldest alert every second until none is left. `Notify` starts it with the first.
     Engine::Task<> StartCleaner();
