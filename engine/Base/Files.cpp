@@ -37,12 +37,19 @@ std::set<std::string, std::less<>> AskedFor() {
 }
 
 std::string Read(const std::filesystem::path& file) {
-    const std::ifstream stream(file, std::ios::binary);
+    std::ifstream stream(file, std::ios::binary);
     if (!stream)
         throw AssetError(file.string(), {}, "the file cannot be read");
-    std::ostringstream content;
-    content << stream.rdbuf();
-    return std::move(content).str();
+    // Sized beforehand, since a text that grows as it is read may take twice its length for as long as it is kept. The
+    // system's own files tell no size, and whatever comes after the size that a file told is read as it comes.
+    std::error_code unknownSize;
+    const std::uintmax_t size = std::filesystem::file_size(file, unknownSize);
+    std::string content(unknownSize ? 0 : size, '\0');
+    stream.read(content.data(), std::ssize(content));
+    content.resize(static_cast<std::size_t>(stream.gcount()));
+    std::ostringstream rest;
+    rest << stream.rdbuf();
+    return std::move(content) + std::move(rest).str();
 }
 
 } // namespace Engine::Files

@@ -2,11 +2,17 @@
 
 #include "engine/Async/Waits.h"
 #include "engine/Graphics/Backend/RasterCache.h"
+#include "engine/Scene/Scenes.h"
+
+#include <malloc.h>
 
 namespace Engine {
 namespace {
 
 RasterCache* cacheToFill = nullptr;
+
+/// Left to itself, the allocator learns to keep blocks the size of a backdrop instead of giving them back.
+constexpr int SmallestBlockGivenBack = 512 * 1024;
 
 } // namespace
 
@@ -28,6 +34,14 @@ Subscription RasteriseInto(RasterCache& cache) {
     cacheToFill = &cache;
     auto collecting = std::make_shared<Subscription>(FrameLoop::On(Phase::Platform, [&cache] { cache.Collect(); }));
     return Subscription([collecting] { cacheToFill = nullptr; });
+}
+
+Subscription GiveMemoryBackAfterEachLoad() {
+    mallopt(M_MMAP_THRESHOLD, SmallestBlockGivenBack);
+    return Scenes::Loaded().Subscribe([](const SceneObject&) {
+        CloseSheets();
+        malloc_trim(0);
+    });
 }
 
 } // namespace Engine

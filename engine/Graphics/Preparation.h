@@ -20,4 +20,9 @@ Subscription RasteriseInto(RasterCache& cache);
 /// Frees what was parsed to rasterise the art so far. Sprites stay valid.
 void CloseSheets();
 
+/// A scene is rasterised by the time it is activated, and that leaves megabytes behind which nothing needs any more.
+/// Until the subscription ends, they are freed after each load and handed back to the system. Take it before the
+/// first scene.
+Subscription GiveMemoryBackAfterEachLoad();
+
 } // namespace Engine

@@ -14,8 +14,6 @@
 #include "engine/Window/FramePacer.h"
 #include "engine/Window/Window.h"
 
-#include <malloc.h>
-
 #include <thread>
 
 namespace Engine {
@@ -29,9 +27,6 @@ constexpr int PausedRate = 10;
 /// Once nothing has moved for a while, a slower beat saves the battery and nobody can tell.
 constexpr int StillRate = 30;
 constexpr int FramesUntilStill = 30;
-
-/// Left to itself, the allocator learns to keep blocks the size of a backdrop instead of giving them back.
-constexpr int SmallestBlockGivenBack = 512 * 1024;
 
 int FrameRate(const Window& window, int stillFrames) {
     const int wish = Application::Current().targetFrameRate.value_or(0);
@@ -56,14 +51,8 @@ void RunFrames(Window& window) {
     }
 }
 
-/// A scene is rasterised by the time it is activated, and that leaves megabytes behind which nothing needs any more.
-void GiveMemoryBack(const SceneObject& /*scene*/) {
-    CloseSheets();
-    malloc_trim(0);
-}
-
 void Play(const Program& program, const LaunchOptions& options) {
-    mallopt(M_MMAP_THRESHOLD, SmallestBlockGivenBack);
+    const Subscription thrift = GiveMemoryBackAfterEachLoad();
     const bool isUsualFolder = options.dataFolder.empty();
     Device::Current().dataFolder = isUsualFolder ? UserDataFolder(program.command) : absolute(options.dataFolder);
     Window window(program, options);
@@ -73,7 +62,6 @@ void Play(const Program& program, const LaunchOptions& options) {
         Log::Guarded([] { Application::Current().quitting.Emit(); });
         Scenes::UnloadAll();
     });
-    const Subscription thrift = Scenes::Loaded().Subscribe(GiveMemoryBack);
     program.start();
     RunFrames(window);
 }

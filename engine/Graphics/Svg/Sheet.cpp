@@ -31,8 +31,7 @@ Vector2 CornerOf(const Rect& viewBox) {
 
 Sheet::Sheet(std::string path)
     : path(std::move(path)),
-      svg(Files::Read(Files::Shipped(this->path))),
-      outline(SheetOutline::Parse(svg, this->path)),
+      outline(SheetOutline::Parse(Files::Read(Files::Shipped(this->path)), this->path)),
       document(nullptr, [](RsvgHandle* used) { g_object_unref(used); }) {}
 
 std::optional<Rect> Sheet::Frame(std::string_view id) const {
@@ -72,10 +71,12 @@ void Sheet::Close() const {
 }
 
 RsvgHandle* Sheet::Document() const {
-    if (!document)
+    if (!document) {
+        const std::string svg = Files::Read(Files::Shipped(path));
         Checked(path, "<svg>", [&](GError** error) {
             document.reset(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), error));
         });
+    }
     return document.get();
 }
 

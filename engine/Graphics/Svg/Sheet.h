@@ -12,7 +12,8 @@ namespace Engine {
 
 /// An SVG file, whose elements can be drawn one by one, on any thread. An empty id stands for the whole file.
 ///
-/// Whatever is wrong with the file raises an `AssetError`.
+/// It keeps only the file's outline, and reads the file again whenever it is drawn or measured after `Close`. Whatever
+/// is wrong with the file raises an `AssetError`.
 class Sheet {
 public:
     /// Reads the shipped file's outline. The SVG library sees it only when something is measured or drawn.
@@ -29,7 +30,6 @@ private:
     RsvgHandle* Document() const;
 
     std::string path;
-    std::string svg;
     SheetOutline outline;
     mutable std::mutex documentInUse;
     mutable Owned<RsvgHandle> document;

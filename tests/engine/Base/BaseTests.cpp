@@ -1,4 +1,5 @@
 #include "engine/Base/Errors.h"
+#include "engine/Base/Files.h"
 #include "engine/Base/Geometry.h"
 #include "engine/Base/Guid.h"
 #include "engine/Base/JsonNode.h"
@@ -6,7 +7,9 @@
 #include "engine/Base/Random.h"
 #include "tests/support/Base/LogRecorder.h"
 #include "tests/support/Base/Raises.h"
+#include "tests/support/Base/TemporaryFolder.h"
 
+#include <fstream>
 #include <set>
 
 namespace Engine {
@@ -104,6 +107,18 @@ TEST(JsonNode, ErrorsNameTheFileAndThePlace) {
     EXPECT_RAISES(JsonNode::Parse("{\n,", "toad.json"), AssetError, "line 2");
     EXPECT_RAISES(JsonNode::Parse(std::string(1000, '['), "toad.json"), AssetError, "nested too deeply");
     EXPECT_RAISES(JsonNode::Load("absent.json"), AssetError, "absent.json");
+}
+
+TEST(Files, AFileIsReadWholeInTheRoomItNeedsAndOneThatTellsNoSizeToo) {
+    const Testing::TemporaryFolder folder;
+    const std::string text(40'000, 'g');
+    std::ofstream(folder.Path() / "long.txt") << text;
+    const std::string read = Files::Read(folder.Path() / "long.txt");
+    EXPECT_EQ(read, text);
+    EXPECT_EQ(read.capacity(), text.size());
+
+    EXPECT_THAT(Files::Read("/proc/self/status"), HasSubstr("VmRSS:"));
+    EXPECT_RAISES(Files::Read(folder.Path() / "absent.txt"), AssetError, "absent.txt: the file cannot be read");
 }
 
 } // namespace

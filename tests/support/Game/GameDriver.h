@@ -2,6 +2,7 @@
 
 #include "content/Keys.h"
 #include "engine/Base/Names.h"
+#include "engine/Graphics/Preparation.h"
 #include "engine/Scene/ActiveComponents.h"
 #include "game/App/State/Game.h"
 #include "tests/support/Device/TestDevice.h"
@@ -94,6 +95,9 @@ private:
 
     Engine::Ticks skippedWallTime{0};
     Engine::CompositeDisposable replacements;
+
+    /// As the real program does, so that the memory that the game holds is the same.
+    Engine::Subscription thrift = Engine::GiveMemoryBackAfterEachLoad();
 };
 
 } // namespace Testing
