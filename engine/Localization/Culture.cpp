@@ -6,6 +6,7 @@
 #include <unicode/coll.h>
 #include <unicode/dcfmtsym.h>
 #include <unicode/numberformatter.h>
+#include <unicode/uchar.h>
 #include <unicode/ucurr.h>
 
 #include <array>
@@ -38,6 +39,15 @@ icu::Locale WithWesternDigits(const std::string& tag) {
 std::string ToUtf8(const icu::UnicodeString& text) {
     std::string bytes;
     return text.toUTF8String(bytes);
+}
+
+/// Finding the words of a script without case, such as Chinese or Thai, would load megabytes of dictionary, and then
+/// change nothing.
+bool HasCase(const icu::UnicodeString& text) {
+    for (std::int32_t index = 0; index < text.length(); index = text.moveIndex32(index, 1))
+        if (u_hasBinaryProperty(text.char32At(index), UCHAR_CASED))
+            return true;
+    return false;
 }
 
 std::string DisplayName(const icu::Locale& locale, const icu::Locale& inLanguage) {
@@ -82,7 +92,8 @@ std::string Culture::TwoLetterIsoLanguageName() const {
 }
 
 std::string Culture::ToTitleCase(std::string_view text) const {
-    return ToUtf8(icu::UnicodeString::fromUTF8(text).toTitle(nullptr, IcuLocale(name)));
+    icu::UnicodeString unicode = icu::UnicodeString::fromUTF8(text);
+    return HasCase(unicode) ? ToUtf8(unicode.toTitle(nullptr, IcuLocale(name))) : std::string(text);
 }
 
 std::weak_ordering Culture::Compare(std::string_view left, std::string_view right) const {

@@ -89,6 +89,9 @@ TEST(Culture, KnowsItsNamesItsCapitalsAndItsOrder) {
     EXPECT_EQ(Culture("no").NativeName(), "norsk");
     EXPECT_EQ(Culture("zh-Hant").TwoLetterIsoLanguageName(), "zh");
     EXPECT_EQ(Culture("tr").ToTitleCase("iki"), "İki");
+    EXPECT_EQ(Culture("pt").ToTitleCase("português (brasil)"), "Português (Brasil)");
+    EXPECT_EQ(Culture("ja").ToTitleCase("日本語 mix"), "日本語 Mix");
+    EXPECT_EQ(Culture("th").ToTitleCase("ไทย"), "ไทย");
     EXPECT_TRUE(std::is_lt(Culture("de").Compare("Äpfel", "Zahl")));
     EXPECT_TRUE(std::is_gt(Culture("sv").Compare("Äpple", "Zebra")));
 }
