@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 #include <malloc.h>
+#include <unistd.h>
 
 #include <ctime>
 
@@ -162,3 +163,19 @@ void PlayAWholeSection(benchmark::State& state) try {
 BENCHMARK(PlayAWholeSection)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
+
+/// The allocator keeps a cache of freed blocks for each thread, which `mallinfo2` counts as in use: up to some hundred
+/// kilobytes that come and go with the order of frees, and would hide what the game itself holds. So the benchmark
+/// runs without it, which also makes each allocation a little slower than in the game.
+int main(int argumentCount, char** arguments) {
+    constexpr const char* NoThreadCache = "glibc.malloc.tcache_count=0";
+    const char* tunables = std::getenv("GLIBC_TUNABLES");
+    if (tunables == nullptr || std::string_view(tunables) != NoThreadCache) {
+        setenv("GLIBC_TUNABLES", NoThreadCache, 1);
+        execv("/proc/self/exe", arguments);
+        return EXIT_FAILURE;
+    }
+    benchmark::Initialize(&argumentCount, arguments);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}
