@@ -70,9 +70,10 @@ DigitButton& AddDigitKey(Node grid, int digit) {
     return key;
 }
 
+/// It empties the whole number, so it shows a broom: a backspace, as on the parent gate, would promise one digit.
 UI::Button& AddClearKey(Node row) {
     const Node node = row.Child("Clear").Width(KeySize.x);
-    Icon(MakeAnswerControl(node, Tone::Tangerine, "key").face, "backspace", Palette::White, 104);
+    Icon(MakeAnswerControl(node, Tone::Tangerine, "key").face, "broom", Palette::White, 128);
     return node.Object().Get<UI::Button>();
 }
 

@@ -1,3 +1,5 @@
+#include "content/ParentGate/ParentGate.h"
+#include "game/App/UI/ParentGate/ParentGateScenesGuard.h"
 #include "game/Levels/Math/Components/UI/Answers/AnswerOption.h"
 #include "game/Levels/Math/Components/UI/Display/ProblemDisplay.h"
 #include "tests/game/Level/LevelTest.h"
@@ -118,6 +120,29 @@ TEST_F(Keypad, ClearTakesAFullNumberBackAndLeadingZerosVanish) {
     EXPECT_EQ(Pupil::Problem(), problem);
     pupil.Win();
     EXPECT_THAT(EventsNamed("LevelCompleted"), ElementsAre(EndsWith("numberOfMistakes=0")));
+}
+
+std::vector<Sprite> PicturesOn(const SceneObject& object) {
+    std::vector<Sprite> pictures;
+    for (const UI::Image* image : object.FindAllInChildren<UI::Image>())
+        pictures.push_back(image->GetSprite());
+    return pictures;
+}
+
+// The gate's orange key takes one digit back, and this one the whole number: a child must not take one for the other.
+TEST_F(Keypad, ClearShowsABroomAndNotTheBackspaceOfTheGatesOneDigitDelete) {
+    Begin(KeypadLevel);
+    const std::vector<Sprite> clear = PicturesOn(See("Clear"));
+    using Vastrum::Zephrane::App::UI::ParentGateScenesGuard;
+    const Task<bool> gate = ParentGateScenesGuard::CreateAndChallengeUserOnce(Content::ParentGateTemplate(), "Level");
+    const std::vector<Sprite> deleteOne = PicturesOn(See("backspace"));
+
+    const Sprite backspace = Sprite::Load("ui/icons#backspace");
+    EXPECT_THAT(deleteOne, Contains(backspace));
+    EXPECT_THAT(clear, Not(Contains(backspace)));
+    EXPECT_THAT(clear, Contains(Sprite::Load("ui/icons#broom")));
+    Tap("close");
+    EXPECT_FALSE(Await(gate));
 }
 
 } // namespace
