@@ -6,13 +6,14 @@
 
 namespace App {
 
-int Play(std::string_view flavour, int argumentCount, char** arguments) {
+int Play(std::string_view command, std::string_view flavour, int argumentCount, char** arguments) {
     const auto start = [&] {
         Engine::BuildConfig::Select(flavour);
         Content::FillCatalogue();
         Content::StartGame();
     };
-    const Engine::Program program{.command = "grumkin-math", .title = "Grumkin Math", .icon = "icon", .start = start};
+    const Engine::Program program{
+        .command = std::string(command), .title = "Grumkin Math", .icon = "icon", .start = start};
     return program.Run(argumentCount, arguments);
 }
 

@@ -1,5 +1,5 @@
 #include "app/Play.h"
 
 int main(int argumentCount, char** arguments) {
-    return App::Play("production", argumentCount, arguments);
+    return App::Play("grumkin-math", "production", argumentCount, arguments);
 }

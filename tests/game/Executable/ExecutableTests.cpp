@@ -1,7 +1,11 @@
 #include "Infrastructure/Runtime/App/Preferences/EncryptedPreferencesDecorator.h"
+#include "content/Keys.h"
 #include "engine/Base/Files.h"
 #include "engine/Device/Screen.h"
 #include "engine/Storage/KeyValueStore.h"
+#include "engine/UI/Controls/Selectable.h"
+#include "engine/UI/RectTransform.h"
+#include "engine/UI/Surface.h"
 #include "game/App/DevSettings/DevelopmentSettings.h"
 #include "game/Configuration/Sections/Section.h"
 #include "game/Scenes/Level/CompletedLevel.h"
@@ -17,7 +21,6 @@
 
 #include <csignal>
 #include <fstream>
-#include <random>
 #include <regex>
 #include <sstream>
 #include <thread>
@@ -32,13 +35,16 @@ namespace fs = std::filesystem;
 /// A build of the game, running in a window of the virtual display from another working folder, with its log in a file.
 class RunningGame {
 public:
-    /// The game may run under another command, which starts it as its only child.
+    /// Without a data folder it keeps its data where a player's game does. It may run under another command, which
+    /// starts it as its only child.
     RunningGame(const fs::path& program, const fs::path& data, fs::path log, glm::ivec2 size = Screen::Current().Size(),
                 std::vector<std::string> command = {})
         : output(std::move(log)), isWrapped(!command.empty()) {
         const std::ofstream emptied(output);
-        command.insert(command.end(), {isWrapped ? program.string() : "grumkin-math", "--data-dir", data.string(),
-                                       "--size", fmt::format("{}x{}", size.x, size.y)});
+        command.insert(command.end(), {isWrapped ? program.string() : program.filename().string(), "--size",
+                                       fmt::format("{}x{}", size.x, size.y)});
+        if (!data.empty())
+            command.insert(command.end(), {"--data-dir", data.string()});
         std::vector<char*> arguments;
         std::ranges::transform(command, std::back_inserter(arguments), [](std::string& text) { return text.data(); });
         arguments.push_back(nullptr);
@@ -57,14 +63,19 @@ public:
     RunningGame& operator=(const RunningGame&) = delete;
     ~RunningGame() { End(SIGKILL); }
 
-    /// Repeats the action until the program has logged the text, for a minute at most.
+    /// Repeats the action every tenth of a second until the program has logged the text, for a minute at most. It looks
+    /// for the text every millisecond, so that a test can time what it does from the moment that the text was logged.
     void RepeatUntilLogged(std::string_view text, const std::function<void()>& action = [] {}) const {
-        const auto deadline = std::chrono::steady_clock::now() + 1min;
-        while (Output().find(text) == std::string::npos) {
-            if (std::chrono::steady_clock::now() > deadline)
+        using Steady = std::chrono::steady_clock;
+        const auto deadline = Steady::now() + 1min;
+        for (auto nextAction = Steady::now(); Output().find(text) == std::string::npos;) {
+            if (Steady::now() > deadline)
                 throw Error(fmt::format("The game never logged '{}':\n{}", text, Output()));
-            action();
-            std::this_thread::sleep_for(100ms);
+            if (Steady::now() >= nextAction) {
+                action();
+                nextAction = Steady::now() + 100ms;
+            }
+            std::this_thread::sleep_for(1ms);
         }
     }
 
@@ -81,6 +92,18 @@ public:
             waitpid(pid, &status, 0);
         pid = 0;
         return status;
+    }
+
+    /// Repeats the action every tenth of a second until the program ends by itself, for a minute at most.
+    void RepeatUntilEnded(const std::function<void()>& action) {
+        const auto deadline = std::chrono::steady_clock::now() + 1min;
+        for (int status = 0; waitpid(pid, &status, WNOHANG) == 0;) {
+            if (std::chrono::steady_clock::now() > deadline)
+                throw Error(fmt::format("The game never ended:\n{}", Output()));
+            action();
+            std::this_thread::sleep_for(100ms);
+        }
+        pid = 0;
     }
 
     std::string Output() const { return Files::Read(output); }
@@ -105,6 +128,17 @@ public:
     glm::ivec2 PlaceOf(std::string_view name) {
         Settle();
         return PointOn(See(name)).value();
+    }
+
+    /// Takes a development build without a window through its first dialog to the home screen, and gives where the
+    /// dialog's start button was.
+    glm::ivec2 StartAtHome() {
+        Configure(R"({"releaseType": "Editor"})");
+        Launch();
+        const glm::ivec2 start = PlaceOf("environment.start");
+        Tap("environment.start");
+        WaitForScene(Content::Keys::Home);
+        return start;
     }
 
     TemporaryFolder folder;
@@ -219,18 +253,120 @@ TEST_F(InstalledGameTest, WithTheDefaultSettingsItConnectsNowhereAndWritesOnlyIn
     EXPECT_GT(writes, 3) << "the store, the identifier and the journals";
 }
 
+/// Whether a click at that point of the screen would press nothing in the scene that shows now.
+bool PressesNothing(glm::ivec2 point) {
+    const SceneObject* object = UI::Surface::Current().ObjectAt(point);
+    return !object || !object->FindInParents<UI::Selectable>();
+}
+
+/// A point of the rectangle where a click would press nothing in the scene that shows now.
+std::optional<glm::ivec2> QuietPointOf(const Rect& rectangle) {
+    constexpr int Steps = 6;
+    for (int x = 1; x < Steps; ++x)
+        for (int y = 1; y < Steps; ++y)
+            if (const glm::ivec2 point = rectangle.min + rectangle.Size() * Vector2(x, y) / float(Steps);
+                PressesNothing(point))
+                return point;
+    return std::nullopt;
+}
+
+/// A developer may run the development build on the computer where a child plays, under the same account.
+class DevelopmentBuildTest : public ExecutableTest {
+public:
+    /// On this shape a gap of the home screen's grid lies under the wipe button.
+    DevelopmentBuildTest() { Screen::Current().width = 1024, Screen::Current().height = 768; }
+
+    /// Where to click on the way to the wipe, found in a game without a window. The wrench's place presses nothing in
+    /// the development menu and the wipe's nothing on the home screen, so that both can be clicked in turn until the
+    /// game quits, whenever its scenes change.
+    struct Places {
+        glm::ivec2 start, wrench, wipe;
+    };
+
+    Places FindPlaces() {
+        Places places;
+        places.start = StartAtHome();
+        places.wrench = PlaceOf("wrench");
+        Tap("wrench");
+        WaitForScene(Content::Keys::DevelopmentMenu);
+        Settle();
+        const Rect wipe = UI::RectTransform::Of(See("dev.menu.wipe")).ScreenRect();
+        EXPECT_TRUE(PressesNothing(places.wrench)) << "the wrench's place in the development menu";
+        Tap("back");
+        WaitForScene(Content::Keys::Home);
+        Settle();
+        places.wipe = QuietPointOf(wipe).value();
+        return places;
+    }
+
+    const fs::path shared = folder.Path() / "share";
+};
+
+TEST_F(DevelopmentBuildTest, LeavesTheStoreOfTheGameItselfAsItWasThroughAStartAndAWipe) {
+    const Places places = FindPlaces();
+    setenv("XDG_DATA_HOME", shared.c_str(), 1);
+    const fs::path store = shared / "grumkin-math/settings.db";
+    {
+        RunningGame game(BUILD_FOLDER "/bin/grumkin-math", {}, output);
+        game.RepeatUntilLogged("[RemoteConfigLoadedOnStart]");
+        ASSERT_EQ(game.End(SIGTERM), 0);
+    }
+    const std::string stored = Files::Read(store);
+    ASSERT_THAT(stored, Not(IsEmpty()));
+
+    RunningGame development(BUILD_FOLDER "/bin/grumkin-math-dev", {}, output);
+    development.RepeatUntilLogged("StartupDevelopmentDialog");
+    development.RepeatUntilLogged("[RemoteConfigLoadedOnStart]", [&] { development.Click(places.start); });
+    EXPECT_EQ(Files::Read(store), stored) << "after a start of the development build";
+    development.RepeatUntilEnded([&] {
+        development.Click(places.wrench);
+        development.Click(places.wipe);
+    });
+    EXPECT_EQ(Files::Read(store), stored) << "after its wipe";
+    EXPECT_TRUE(exists(shared / "grumkin-math-dev/settings.db"));
+}
+
 /// The development build, in which a stored switch leaves one grumkin in a level: one right answer wins it.
 ///
-/// A kill takes a start of the game and a level, some 8 seconds, so the test makes a few unless GRUMKIN_KILLS asks for
-/// more. Give it 200 after a change to saving.
+/// Each kill is timed from a moment that the game logs, so that where it falls depends on the game alone: from the
+/// shot, whose star takes some 0.75 s of the game's own time to end the level, which no slow machine can make shorter;
+/// from the end of the level, in whose frame the win is stored, a few frames before the dialog shows; and from the
+/// dialog. A kill takes a start of the game and a level, some 8 seconds, so the test makes a few unless GRUMKIN_KILLS
+/// asks for more. Give it 200 after a change to saving.
 class KilledGameTest : public ExecutableTest {
 public:
     static inline const int Kills = std::getenv("GRUMKIN_KILLS") ? std::stoi(std::getenv("GRUMKIN_KILLS")) : 12;
     static constexpr glm::ivec2 WindowSize{480, 270};
     static constexpr int Completed = 3;
     static inline const std::string SectionName = "Subtraction20";
+    static inline const std::string Shot = "set animation: shoot";
+    static inline const std::string LevelEnded = "[LevelCompleted]";
     static inline const std::string WinDialogShown =
         fmt::format("[ModalDialog.ShowWithAnimation]: {}", Ondrel::KeltorMath::CompletedLevel::WinDialogKey);
+
+    /// A logged moment, and how long after it the kills are spread.
+    struct Moment {
+        std::string line;
+        std::chrono::milliseconds spread;
+    };
+
+    static inline const std::array<Moment, 3> Moments{{{Shot, 400ms}, {LevelEnded, 30ms}, {WinDialogShown, 1000ms}}};
+
+    struct Kill {
+        const Moment& moment;
+        std::chrono::milliseconds delay;
+    };
+
+    /// The kills, evenly spread over each moment's time in turn.
+    static std::vector<Kill> PlannedKills() {
+        std::vector<Kill> kills;
+        const int rounds = (Kills + std::ssize(Moments) - 1) / std::ssize(Moments);
+        for (int kill = 0; kill < Kills; ++kill) {
+            const Moment& moment = Moments.at(kill % Moments.size());
+            kills.push_back({moment, moment.spread * (kill / std::ssize(Moments)) / std::max(rounds - 1, 1)});
+        }
+        return kills;
+    }
 
     KilledGameTest() { Screen::Current().width = WindowSize.x, Screen::Current().height = WindowSize.y; }
 
@@ -242,11 +378,7 @@ public:
 
     Places FindPlaces() {
         Places places;
-        Configure(R"({"releaseType": "Editor"})");
-        Launch();
-        places.start = PlaceOf("environment.start");
-        Tap("environment.start");
-        WaitForScene(Content::Keys::Home);
+        places.start = StartAtHome();
         places.tile = PlaceOf(SectionName);
         GoToMap(SectionName);
         places.stone = PlaceOf(fmt::format("Level_{}", Completed + 1));
@@ -267,8 +399,8 @@ public:
         return parts;
     }
 
-    /// Goes from the start to the level, answers rightly, and kills the game that much later.
-    static void PlayAndKill(const Places& places, const fs::path& run, std::chrono::milliseconds delay) {
+    /// Goes from the start to the level, answers rightly, and kills the game as planned.
+    static void PlayAndKill(const Places& places, const fs::path& run, const Kill& kill) {
         RunningGame game(BUILD_FOLDER "/bin/grumkin-math-dev", run / "data", run / "output.txt", WindowSize);
         game.RepeatUntilLogged("StartupDevelopmentDialog");
         game.RepeatUntilLogged("[RemoteConfigLoadedOnStart]", [&] { game.Click(places.start); });
@@ -282,8 +414,9 @@ public:
         if (right == problem.end())
             throw Error("Nothing answers " + problem.front());
         const glm::ivec2 button = places.answers.at(right - problem.begin() - 1);
-        game.RepeatUntilLogged("set animation: shoot", [&] { game.Click(button); });
-        std::this_thread::sleep_for(delay);
+        game.RepeatUntilLogged(Shot, [&] { game.Click(button); });
+        game.RepeatUntilLogged(kill.moment.line);
+        std::this_thread::sleep_for(kill.delay);
         game.End(SIGKILL);
     }
 
@@ -307,26 +440,30 @@ TEST_F(KilledGameTest, AKillAroundTheEndOfALevelNeverLosesAWinThatWasShown) {
     }
     const Places places = FindPlaces();
 
-    std::mt19937 random(testing::UnitTest::GetInstance()->random_seed());
-    std::uniform_int_distribution<int> delay(0, 2000);
-    std::vector<std::chrono::milliseconds> delays;
-    std::generate_n(std::back_inserter(delays), Kills, [&] { return std::chrono::milliseconds(delay(random)); });
+    const std::vector<Kill> kills = PlannedKills();
     for (int kill = 0; kill < Kills; ++kill)
-        PlayAndKill(places, folder.Path() / std::to_string(kill), delays.at(kill));
+        PlayAndKill(places, folder.Path() / std::to_string(kill), kills.at(kill));
 
-    int shown = 0;
+    std::map<std::string, int> killedAfter, shownAfter;
     for (int kill = 0; kill < Kills; ++kill) {
         const fs::path run = folder.Path() / std::to_string(kill);
-        const bool wasShown = Files::Read(run / "output.txt").find(WinDialogShown) != std::string::npos;
-        shown += wasShown ? 1 : 0;
-        EXPECT_THAT(StoredProgress(run / "data"),
-                    wasShown ? Matcher<int>(Completed + 1) : AnyOf(Completed, Completed + 1))
-            << "after " << delays.at(kill).count() << " ms:\n"
-            << Files::Read(run / "output.txt");
+        const std::string log = Files::Read(run / "output.txt");
+        const bool wasShown = log.find(WinDialogShown) != std::string::npos;
+        const bool hasEnded = log.find(LevelEnded) != std::string::npos;
+        ++killedAfter[kills.at(kill).moment.line];
+        shownAfter[kills.at(kill).moment.line] += wasShown ? 1 : 0;
+        // The win is stored right after the end of the level is logged, and before the dialog shows.
+        const Matcher<int> kept = wasShown   ? Matcher<int>(Completed + 1)
+                                  : hasEnded ? AnyOf(Completed, Completed + 1)
+                                             : Matcher<int>(Completed);
+        EXPECT_THAT(StoredProgress(run / "data"), kept)
+            << kills.at(kill).delay.count() << " ms after '" << kills.at(kill).moment.line << "':\n"
+            << log;
         EXPECT_FALSE(exists(run / "data/settings.db.damaged-1"));
     }
-    RecordProperty("winsShown", shown);
-    EXPECT_THAT(shown, AllOf(Gt(Kills / 10), Lt(Kills * 9 / 10))) << "the kills fall before and after the dialog";
+    RecordProperty("winsShownAfterTheLevelEnded", shownAfter[LevelEnded]);
+    EXPECT_EQ(shownAfter[Shot], 0) << "a kill soon after the shot falls before the dialog";
+    EXPECT_EQ(shownAfter[WinDialogShown], killedAfter[WinDialogShown]) << "a kill after the dialog falls after it";
 }
 
 } // namespace
