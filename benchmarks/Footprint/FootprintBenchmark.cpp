@@ -81,7 +81,7 @@ void PlayTheGame(Footprint& footprint) {
     std::array arguments{program.data(), option.data(), folder.data()};
     Log::SetPrinting(false);
     PlayAndPause(&footprint).Forget();
-    App::Play("production", arguments.size(), arguments.data());
+    App::Play("grumkin-math", "production", arguments.size(), arguments.data());
 }
 
 void InOwnProcess(void (*measure)(Footprint&), Footprint& footprint) {

@@ -64,6 +64,6 @@ int main(int argumentCount, char** arguments) {
 
     Log::SetPrinting(false);
     TimeEveryLanguage().Forget();
-    const int status = App::Play("production", gameArguments.size(), gameArguments.data());
+    const int status = App::Play("grumkin-math", "production", gameArguments.size(), gameArguments.data());
     return benchmark::RunSpecifiedBenchmarks() > 0 ? status : EXIT_FAILURE;
 }

@@ -105,7 +105,7 @@ void RegisterFirstLoad(const char* scene) {
 int main(int argumentCount, char** arguments) {
     if (const char* scene = std::getenv(SceneVariable)) {
         TimeScene(scene).Forget();
-        return App::Play("production", argumentCount, arguments);
+        return App::Play("grumkin-math", "production", argumentCount, arguments);
     }
     const Testing::VirtualDisplay display;
     TimeByHand(benchmark::RegisterBenchmark("ProcessStartToHome", ProcessStartToHome));
