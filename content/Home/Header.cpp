@@ -23,9 +23,13 @@ Node AddButtonRow(Node header, std::string name, Vector2 alignment) {
     return row.Row({.spacing = ButtonGap, .padding = {.top = 12}, .alignment = alignment});
 }
 
+/// The door's caption may be wider than the door, though no nearer to the edge of the screen than any text.
+constexpr float CaptionWidth = Metrics::Control + 2 * (Metrics::Margin - Metrics::EdgeClearance);
+
 void AddParentsDoor(Node row) {
     const Widget door = RoundButton(row, "parents", Tone::Plum);
-    Outlined(Text(door, "home.parents", {.size = 32, .minSize = 20})).Place(Anchor::Bottom, {0, -34}, {170, 44});
+    Outlined(Text(door, "home.parents", {.size = 32, .minSize = 20}))
+        .Place(Anchor::Bottom, {0, -34}, {CaptionWidth, 44});
 
     auto& navigation = door.Add<Ondrel::Navigation::LoadSceneWithParentalControlButton>();
     navigation.button = door;

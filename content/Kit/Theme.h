@@ -78,6 +78,9 @@ inline constexpr float Control = 128;
 /// Between the edge of the screen and what stands in its corners.
 inline constexpr float Margin = 28;
 
+/// The least room between a text and the edge of the screen: any nearer, and it looks cut off.
+inline constexpr float EdgeClearance = 16;
+
 inline constexpr float Gap = 24;
 
 } // namespace Metrics

@@ -81,6 +81,17 @@ std::size_t TextLayout::LineCount() const {
     return paragraph->lines.size();
 }
 
+std::vector<std::size_t> TextLayout::LineStarts() const {
+    std::vector<std::size_t> starts;
+    std::ranges::transform(paragraph->lines, std::back_inserter(starts), &Paragraph::Line::start);
+    return starts;
+}
+
+Rect TextLayout::Bounds() const {
+    const Vector2 corner = box.min + (box.Size() - Size()) * pivot;
+    return {corner, corner + Size()};
+}
+
 const std::string& TextLayout::MissingCharacters() const {
     return paragraph->missing;
 }

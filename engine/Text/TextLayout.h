@@ -26,6 +26,12 @@ public:
     Vector2 Size() const;
     std::size_t LineCount() const;
 
+    /// The index of the text at which each line starts.
+    std::vector<std::size_t> LineStarts() const;
+
+    /// The rectangle that the lines take in the box, whose space it is in.
+    Rect Bounds() const;
+
     /// Whether the text stays inside its box without a word being broken.
     bool Fits() const { return fits; }
 

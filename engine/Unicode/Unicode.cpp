@@ -1,12 +1,51 @@
 #include "engine/Unicode/Unicode.h"
 
+#include "engine/Base/ProcessWide.h"
+
+#include <unicode/brkiter.h>
 #include <unicode/idna.h>
 #include <unicode/unistr.h>
 #include <unicode/utf8.h>
 
+#include <map>
 #include <memory>
 
 namespace Engine::Unicode {
+namespace {
+
+enum class Segment { Word, Line };
+
+/// Making an iterator reads its rules and dictionaries, so one of each kind is kept for each locale.
+struct BreakIterators {
+    std::map<std::pair<Segment, std::string>, std::unique_ptr<icu::BreakIterator>> kept;
+
+    icu::BreakIterator* Get(Segment segment, const std::string& locale) {
+        auto& iterator = kept[{segment, locale}];
+        UErrorCode status = U_ZERO_ERROR;
+        const icu::Locale chosen(locale.c_str());
+        if (!iterator)
+            iterator.reset(segment == Segment::Word ? icu::BreakIterator::createWordInstance(chosen, status)
+                                                    : icu::BreakIterator::createLineInstance(chosen, status));
+        return U_SUCCESS(status) ? iterator.get() : nullptr;
+    }
+};
+
+/// On UTF-8 text the iterator counts in bytes.
+std::vector<std::size_t> Boundaries(std::string_view text, icu::BreakIterator* iterator) {
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<UText, decltype(&utext_close)> source(
+        utext_openUTF8(nullptr, text.data(), static_cast<std::int64_t>(text.size()), &status), utext_close);
+    if (iterator)
+        iterator->setText(source.get(), status);
+    if (!iterator || U_FAILURE(status))
+        return {0, text.size()};
+    std::vector<std::size_t> boundaries;
+    for (std::int32_t at = iterator->first(); at != icu::BreakIterator::DONE; at = iterator->next())
+        boundaries.push_back(static_cast<std::size_t>(at));
+    return boundaries;
+}
+
+} // namespace
 
 std::string_view FirstCharacter(std::string_view text) {
     std::size_t length = 1;
@@ -32,6 +71,14 @@ std::size_t StepOn(std::string_view text, std::size_t index, std::size_t bytes) 
 std::string ToUpper(std::string_view text) {
     std::string result;
     return icu::UnicodeString::fromUTF8(text).toUpper().toUTF8String(result);
+}
+
+std::vector<std::size_t> WordBoundaries(std::string_view text, const std::string& language) {
+    return Boundaries(text, ProcessWide<BreakIterators>().Get(Segment::Word, language));
+}
+
+std::vector<std::size_t> JapanesePhraseBoundaries(std::string_view text) {
+    return Boundaries(text, ProcessWide<BreakIterators>().Get(Segment::Line, "ja@lw=phrase"));
 }
 
 std::optional<std::string> DomainToAscii(std::string_view domain) {

@@ -5,6 +5,7 @@
 #include "engine/Text/Shaping/Faces.h"
 #include "engine/Text/Shaping/ShownText.h"
 #include "engine/Text/Shaping/Utf8.h"
+#include "engine/Unicode/Unicode.h"
 
 #include <fmt/core.h>
 
@@ -24,19 +25,50 @@ struct RecentParagraphs : Memo<std::shared_ptr<const Paragraph>> {
     RecentParagraphs() : Memo(2048) {}
 };
 
-/// Unicode lets a line end after any Korean or Japanese syllable, but children's books keep words whole. Japanese shows
-/// its words only where it is written with spaces, as it is for young readers.
+/// Unicode lets a line end after any Korean or Japanese syllable, but children's books keep words whole. Korean, and
+/// Japanese where it is written with spaces between its words, as it is for young readers, break only at spaces.
 bool BreaksOnlyAtSpaces(std::string_view text) {
     const Writing& writing = Writing::Current();
     return writing.IsIn("ko") || (writing.IsIn("ja") && text.find(' ') != std::string_view::npos);
 }
 
-void KeepWordsWhole(PangoAttrList* attributes, std::string_view text) {
-    for (std::size_t start = 0; start < text.size();) {
-        const std::size_t end = std::min(text.find_first_of(" \n", start), text.size());
-        Faces::Apply(attributes, pango_attr_allow_breaks_new(false), start, end);
-        start = end + 1;
-    }
+std::vector<std::size_t> SpaceBoundaries(std::string_view text) {
+    std::vector<std::size_t> boundaries{0};
+    for (std::size_t at = text.find_first_of(" \n"); at != std::string_view::npos;
+         at = text.find_first_of(" \n", at + 1))
+        boundaries.insert(boundaries.end(), {at, at + 1});
+    boundaries.push_back(text.size());
+    return boundaries;
+}
+
+/// A soft hyphen is where the writer lets a word break.
+std::vector<std::size_t> WithSoftHyphens(std::string_view text, std::vector<std::size_t> boundaries) {
+    constexpr std::string_view SoftHyphen = "\u00ad";
+    for (std::size_t at = text.find(SoftHyphen); at != std::string_view::npos; at = text.find(SoftHyphen, at + 1))
+        boundaries.push_back(at + SoftHyphen.size());
+    std::ranges::sort(boundaries);
+    return boundaries;
+}
+
+/// Where a line may end: at spaces only where `BreaksOnlyAtSpaces`, and elsewhere only between the words that ICU
+/// finds, which it knows for Japanese and Thai too. Japanese keeps its phrases whole as well, so that a word keeps its
+/// endings and particles on its line.
+std::vector<std::size_t> BreakableBoundaries(std::string_view text) {
+    const Writing& writing = Writing::Current();
+    if (BreaksOnlyAtSpaces(text))
+        return SpaceBoundaries(text);
+    std::vector<std::size_t> words = Unicode::WordBoundaries(text, writing.language);
+    if (!writing.IsIn("ja"))
+        return WithSoftHyphens(text, std::move(words));
+    std::vector<std::size_t> phrases;
+    std::ranges::set_intersection(words, Unicode::JapanesePhraseBoundaries(text), std::back_inserter(phrases));
+    return WithSoftHyphens(text, std::move(phrases));
+}
+
+/// Lets a line end only at these indices, and only where Unicode lets it end at all.
+void BreakOnlyAt(PangoAttrList* attributes, const std::vector<std::size_t>& boundaries) {
+    for (std::size_t i = 1; i < boundaries.size(); ++i)
+        Faces::Apply(attributes, pango_attr_allow_breaks_new(false), boundaries[i - 1], boundaries[i]);
 }
 
 void SetAttributes(PangoLayout* layout, const std::string& text, const Font& font, bool breaksWords) {
@@ -45,8 +77,8 @@ void SetAttributes(PangoLayout* layout, const std::string& text, const Font& fon
     pango_attr_list_insert(attributes, pango_attr_font_features_new("liga=0"));
     pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(!breaksWords));
     Faces::PreferForCyrillic(attributes, text, font);
-    if (BreaksOnlyAtSpaces(text) && !breaksWords)
-        KeepWordsWhole(attributes, text);
+    if (!breaksWords)
+        BreakOnlyAt(attributes, BreakableBoundaries(text));
     pango_layout_set_attributes(layout, attributes);
     pango_attr_list_unref(attributes);
 }
@@ -77,8 +109,8 @@ public:
 
 private:
     void AddLine(const PangoLayoutLine& source) {
-        line = {};
-        lineEnd = {text.SourceIndex(source.start_index), 0};
+        line = {.start = text.SourceIndex(source.start_index)};
+        lineEnd = {line.start, 0};
         for (const GSList* entry = source.runs; entry; entry = entry->next)
             AddRun(*static_cast<PangoGlyphItem*>(entry->data));
         line.stops.push_back(lineEnd);

@@ -34,6 +34,8 @@ struct Paragraph {
     };
 
     struct Line {
+        /// The index of the text at which it starts.
+        std::size_t start = 0;
         std::vector<PlacedGlyph> glyphs;
         std::vector<Stop> stops;
         float width = 0;

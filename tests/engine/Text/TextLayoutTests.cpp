@@ -1,4 +1,5 @@
 #include "engine/Text/TextLayout.h"
+#include "engine/Unicode/Unicode.h"
 #include "tests/engine/Text/WritingTest.h"
 #include "tests/support/Graphics/Pixels.h"
 
@@ -142,6 +143,39 @@ TEST_F(TextLayoutTest, JapaneseThatIsWrittenWithSpacesBreaksOnlyThere) {
     Writing::SetLanguage("ja");
     const TextStyle style{.size = 50, .wraps = true};
     EXPECT_NEAR(TextLayout::Measure("どの すうじで", style, 240).x, TextLayout::Measure("すうじで", style).x, 1);
+}
+
+// Unicode lets a line end after any Japanese syllable and Pango knows Thai words its own way, so at every width that
+// keeps words whole, each line starts where ICU finds a word, and a Japanese word keeps its endings.
+TEST_F(TextLayoutTest, LinesStartOnlyAtWordsAlsoWhereNoSpacesShowThem) {
+    struct Sample {
+        const char* language;
+        std::string text, whole;
+    };
+    const Sample samples[] = {{"ja", "1000までの\u00a0ミックス", "ミックス"},
+                              {"ja", "インターネットなしで遊べます。", "遊べます"},
+                              {"th", "ตอบผิดก็แค่เสียเวลาเล็กน้อย", "เวลา"},
+                              {"de", "Subtraktionsaufgaben bis hundert", "Subtraktionsaufgaben"}};
+    for (const auto& [language, text, whole] : samples) {
+        Writing::SetLanguage(language);
+        const std::vector<std::size_t> words = Unicode::WordBoundaries(text, language);
+        const std::size_t wholeStart = text.find(whole);
+        for (float width = 80; width < 800; width += 10) {
+            const TextLayout layout(text, {.size = 40, .wraps = true}, {{0, 0}, {width, 700}});
+            for (const std::size_t start : layout.Fits() ? layout.LineStarts() : std::vector<std::size_t>{})
+                EXPECT_TRUE(std::ranges::binary_search(words, start) &&
+                            (start <= wholeStart || start >= wholeStart + whole.size()))
+                    << language << " at " << width << ": " << text.substr(start);
+        }
+    }
+}
+
+TEST_F(TextLayoutTest, ASoftHyphenIsWhereTheWriterLetsAWordBreak) {
+    const std::string word = "Subtraktions\u00adaufgaben";
+    const TextStyle style{.size = 40, .wraps = true};
+    const TextLayout layout(word, style, {{0, 0}, {TextLayout::Measure("Subtraktions-", style).x + 2, 700}});
+    EXPECT_TRUE(layout.Fits());
+    EXPECT_THAT(layout.LineStarts(), testing::ElementsAre(0, word.find("aufgaben")));
 }
 
 TEST_F(TextLayoutTest, FixedDigitsKeepACounterStill) {

@@ -15,7 +15,8 @@ namespace {
 using namespace Engine;
 
 const std::map<std::string, Screen> Screens{{"phone", {.width = 2400, .height = 1080, .dpi = 400}},
-                                            {"tablet", {.width = 2048, .height = 1536, .dpi = 264}}};
+                                            {"tablet", {.width = 2048, .height = 1536, .dpi = 264}},
+                                            {"widescreen", {.width = 1280, .height = 720, .dpi = 96}}};
 
 /// The development tools speak only English.
 std::vector<std::string> PlayersTours() {
@@ -67,7 +68,8 @@ std::string TourCaseName(const testing::TestParamInfo<EveryScreen::ParamType>& i
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, EveryScreen,
-                         testing::Combine(testing::ValuesIn(PlayersTours()), testing::Values("phone", "tablet")),
+                         testing::Combine(testing::ValuesIn(PlayersTours()),
+                                          testing::Values("phone", "tablet", "widescreen")),
                          TourCaseName);
 
 } // namespace
