@@ -79,9 +79,14 @@ public:
         }
     }
 
-    void Act(const std::string& commands) const { VirtualDisplay::Act(Game(), "Grumkin Math", commands); }
+    /// Acts on the program's window, which it waits for once.
+    void Act(const std::string& commands) {
+        if (window.empty())
+            window = VirtualDisplay::WindowOf(Game(), "Grumkin Math");
+        VirtualDisplay::Act(window, commands);
+    }
 
-    void Click(glm::ivec2 point) const {
+    void Click(glm::ivec2 point) {
         Act(fmt::format("mousemove --window %1 {} {} click 1", point.x, Screen::Current().height - point.y));
     }
 
@@ -94,16 +99,26 @@ public:
         return status;
     }
 
-    /// Repeats the action every tenth of a second until the program ends by itself, for a minute at most.
+    /// Repeats the action every tenth of a second until the program ends by itself, for a minute at most. An action
+    /// may fail as the program goes, and the last failure is told if it never does.
     void RepeatUntilEnded(const std::function<void()>& action) {
         const auto deadline = std::chrono::steady_clock::now() + 1min;
-        for (int status = 0; waitpid(pid, &status, WNOHANG) == 0;) {
+        for (std::string failure; !HasEnded(); std::this_thread::sleep_for(100ms)) {
             if (std::chrono::steady_clock::now() > deadline)
-                throw Error(fmt::format("The game never ended:\n{}", Output()));
-            action();
-            std::this_thread::sleep_for(100ms);
+                throw Error(fmt::format("The game never ended. {}\n{}", failure, Output()));
+            try {
+                action();
+            } catch (const std::exception& error) {
+                failure = error.what();
+            }
         }
-        pid = 0;
+    }
+
+    /// Whether the program has ended by itself.
+    bool HasEnded() {
+        if (pid != 0 && waitpid(pid, nullptr, WNOHANG) == pid)
+            pid = 0;
+        return pid == 0;
     }
 
     std::string Output() const { return Files::Read(output); }
@@ -120,6 +135,7 @@ private:
     fs::path output;
     bool isWrapped;
     pid_t pid = 0;
+    std::string window;
 };
 
 class ExecutableTest : public GameTest {

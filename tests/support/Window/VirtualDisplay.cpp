@@ -1,6 +1,7 @@
 #include "tests/support/Window/VirtualDisplay.h"
 
 #include "engine/Base/Errors.h"
+#include "engine/Base/Strings.h"
 
 #include <fmt/core.h>
 #include <sys/prctl.h>
@@ -9,6 +10,8 @@
 
 #include <array>
 #include <csignal>
+#include <cstring>
+#include <memory>
 
 namespace Testing {
 namespace {
@@ -53,11 +56,30 @@ VirtualDisplay::~VirtualDisplay() {
     unsetenv("DISPLAY");
 }
 
-void VirtualDisplay::Act(pid_t program, const std::string& windowTitle, const std::string& commands) {
-    const std::string line =
-        fmt::format("xdotool search --sync --pid {} --name '{}' {}", program, windowTitle, commands);
+namespace {
+
+void Run(const std::string& line) {
     if (std::system(line.c_str()) != 0)
         throw Engine::Error("This failed: " + line);
+}
+
+} // namespace
+
+void VirtualDisplay::Act(pid_t program, const std::string& windowTitle, const std::string& commands) {
+    Run(fmt::format("xdotool search --sync --pid {} --name '{}' {}", program, windowTitle, commands));
+}
+
+std::string VirtualDisplay::WindowOf(pid_t program, const std::string& windowTitle) {
+    const std::string line = fmt::format("xdotool search --sync --limit 1 --pid {} --name '{}'", program, windowTitle);
+    const std::unique_ptr<FILE, decltype(&pclose)> search(popen(line.c_str(), "r"), pclose);
+    std::array<char, 32> window{};
+    if (!search || !std::fgets(window.data(), window.size(), search.get()))
+        throw Engine::Error("This failed: " + line);
+    return std::string(window.data(), std::strcspn(window.data(), "\n"));
+}
+
+void VirtualDisplay::Act(const std::string& window, const std::string& commands) {
+    Run("xdotool " + Engine::Strings::ReplaceAll(commands, "%1", window));
 }
 
 } // namespace Testing

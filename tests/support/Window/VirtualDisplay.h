@@ -18,6 +18,13 @@ public:
     /// the closing window of a process that has just been killed is never taken for it.
     static void Act(pid_t program, const std::string& windowTitle, const std::string& commands);
 
+    /// The process's window of that title, once it shows. Acting on it fails at once when it has gone, where a search
+    /// for the window of a process that has ended would wait for ever.
+    static std::string WindowOf(pid_t program, const std::string& windowTitle);
+
+    /// The same on a window that has been found, which "%1" stands for.
+    static void Act(const std::string& window, const std::string& commands);
+
 private:
     pid_t server = 0;
 };
