@@ -8,6 +8,7 @@
 #include "engine/Unicode/Unicode.h"
 
 #include <fmt/core.h>
+#include <unicode/uchar.h>
 
 #include <algorithm>
 
@@ -65,20 +66,47 @@ std::vector<std::size_t> BreakableBoundaries(std::string_view text) {
     return WithSoftHyphens(text, std::move(phrases));
 }
 
-/// Lets a line end only at these indices, and only where Unicode lets it end at all.
-void BreakOnlyAt(PangoAttrList* attributes, const std::vector<std::size_t>& boundaries) {
-    for (std::size_t i = 1; i < boundaries.size(); ++i)
-        Faces::Apply(attributes, pango_attr_allow_breaks_new(false), boundaries[i - 1], boundaries[i]);
+/// Whether Unicode lets a line end between two letters of this character's script, as in Chinese, Japanese, Korean and
+/// Thai. Elsewhere it ends only between words already.
+bool BreaksBetweenLetters(char32_t character) {
+    switch (u_getIntPropertyValue(static_cast<UChar32>(character), UCHAR_LINE_BREAK)) {
+    case U_LB_IDEOGRAPHIC:
+    case U_LB_CONDITIONAL_JAPANESE_STARTER:
+    case U_LB_COMPLEX_CONTEXT:
+    case U_LB_H2:
+    case U_LB_H3:
+    case U_LB_JL:
+    case U_LB_JV:
+    case U_LB_JT: return true;
+    default: return false;
+    }
 }
 
-void SetAttributes(PangoLayout* layout, const std::string& text, const Font& font, bool breaksWords) {
+bool HasBreaksBetweenLetters(std::string_view part) {
+    while (!part.empty())
+        if (BreaksBetweenLetters(Utf8::Take(part)))
+            return true;
+    return false;
+}
+
+/// Lets a line end only at these indices, and only where Unicode lets it end at all. Only the parts that Unicode would
+/// break are marked, since Pango takes time to follow each mark in proportion to the length of the text.
+void BreakOnlyAt(PangoAttrList* attributes, std::string_view text, const std::vector<std::size_t>& boundaries) {
+    for (std::size_t i = 1; i < boundaries.size(); ++i)
+        if (HasBreaksBetweenLetters(text.substr(boundaries[i - 1], boundaries[i] - boundaries[i - 1])))
+            Faces::Apply(attributes, pango_attr_allow_breaks_new(false), boundaries[i - 1], boundaries[i]);
+}
+
+void SetAttributes(PangoLayout* layout, const std::string& text, const Font& font, std::optional<Wrapping> wrapping) {
+    const bool breaksWords = wrapping && wrapping->breaksWords;
     PangoAttrList* attributes = pango_attr_list_new();
     // A child should see each letter by itself, and a caret must be able to stand between any two.
     pango_attr_list_insert(attributes, pango_attr_font_features_new("liga=0"));
     pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(!breaksWords));
     Faces::PreferForCyrillic(attributes, text, font);
-    if (!breaksWords)
-        BreakOnlyAt(attributes, BreakableBoundaries(text));
+    // Most texts are only shaped on one line, and need not look for their words, nor load the dictionaries for them.
+    if (wrapping && !breaksWords)
+        BreakOnlyAt(attributes, text, BreakableBoundaries(text));
     pango_layout_set_attributes(layout, attributes);
     pango_attr_list_unref(attributes);
 }
@@ -86,7 +114,7 @@ void SetAttributes(PangoLayout* layout, const std::string& text, const Font& fon
 Faces::Layout BreakIntoLines(const ShownText& text, const Font& font, std::optional<Wrapping> wrapping) {
     Faces::Layout layout = Faces::NewLayout(font, Writing::Current(), text.IsRightToLeft());
     pango_layout_set_text(layout.get(), text.Bytes().data(), static_cast<int>(text.Bytes().size()));
-    SetAttributes(layout.get(), text.Bytes(), font, wrapping && wrapping->breaksWords);
+    SetAttributes(layout.get(), text.Bytes(), font, wrapping);
     if (wrapping) {
         const float width = std::clamp(wrapping->width, 0.0f, WidestWrapping);
         pango_layout_set_width(layout.get(), static_cast<int>(width * PangoUnitsPerSize));
