@@ -276,14 +276,14 @@ bool PressesNothing(glm::ivec2 point) {
 }
 
 /// A point of the rectangle where a click would press nothing in the scene that shows now.
-std::optional<glm::ivec2> QuietPointOf(const Rect& rectangle) {
+glm::ivec2 QuietPointOf(const Rect& rectangle) {
     constexpr int Steps = 6;
     for (int x = 1; x < Steps; ++x)
         for (int y = 1; y < Steps; ++y)
             if (const glm::ivec2 point = rectangle.min + rectangle.Size() * Vector2(x, y) / float(Steps);
                 PressesNothing(point))
                 return point;
-    return std::nullopt;
+    throw Error("Every point of the rectangle would press something in the scene that shows now.");
 }
 
 /// A developer may run the development build on the computer where a child plays, under the same account.
@@ -311,7 +311,7 @@ public:
         Tap("back");
         WaitForScene(Content::Keys::Home);
         Settle();
-        places.wipe = QuietPointOf(wipe).value();
+        places.wipe = QuietPointOf(wipe);
         return places;
     }
 

@@ -23,8 +23,8 @@ namespace {
 /// Nearer than this to the edge of the screen, in units of the canvas, which is 1080 high, a text looks cut off.
 constexpr float EdgeMargin = 16;
 
-/// Whether the box comes nearer to an edge of the screen than the margin, in pixels, or past it. Along an axis that
-/// scrolls, a text may be anywhere.
+/// Whether the box comes nearer to an edge of the screen than the margin, in pixels; a negative margin lets it go that
+/// far past the edge. Along an axis that scrolls, a text may be anywhere.
 bool Crowds(const UI::TextGraphic& text, const Rect& box, float margin) {
     const Vector2 excess = glm::max(-box.min, box.max - Screen::Current().Size()) + margin;
     const auto* scroller = text.Owner().FindInParents<UI::ScrollView>();
